@@ -1,0 +1,236 @@
+#include "app/toolkit/Dialog.h"
+
+#include "app/toolkit/CheckBox.h"
+#include "app/toolkit/DialogUnits.h"
+#include "app/toolkit/DropList.h"
+#include "app/toolkit/EditControl.h"
+#include "app/toolkit/LogPane.h"
+#include "app/toolkit/StaticText.h"
+#include "app/toolkit/TreeList.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+// The window of one run. Escape and the close box come here as reject().
+class Dialog::TemplateWindow : public QDialog {
+public:
+    TemplateWindow(Dialog& owner, QWidget* parent) : QDialog(parent), owner_(owner) {}
+
+    void reject() override { owner_.OnCancel(); }
+
+private:
+    Dialog& owner_;
+};
+
+namespace {
+
+QWidget* CreateControl(const ControlTemplate& t, QWidget* parent) {
+    switch (t.kind) {
+        case ControlKind::DefPushButton:
+        case ControlKind::PushButton: {
+            auto* button = new QPushButton(t.text, parent);
+            button->setAutoDefault(true);
+            button->setDefault(t.kind == ControlKind::DefPushButton);
+            return button;
+        }
+        case ControlKind::GroupBox: {
+            auto* box = new QGroupBox(t.text, parent);
+            box->setAttribute(Qt::WA_TransparentForMouseEvents);
+            return box;
+        }
+        case ControlKind::Static:
+            return new StaticText(t.text, t.HasStyle("noprefix"), parent);
+        case ControlKind::Edit:
+            if (t.HasStyle("multiline")) {
+                return new LogPane(parent);
+            }
+            return new EditControl(parent);
+        case ControlKind::CheckBox:
+            return new CheckBox(t.text, parent);
+        case ControlKind::TreeView:
+            return new TreeList(parent);
+        case ControlKind::DropList:
+            return new DropList(parent);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Dialog::Dialog(int templateId, QWidget* parentWindow)
+    : templateId_(templateId), parentWindow_(parentWindow) {}
+
+Dialog::~Dialog() = default;
+
+int Dialog::DoModal() {
+    Build();
+    const int result = window_->exec();
+    result_ = result == kIdOk ? kIdOk : kIdCancel;
+    Destroy();
+    return result_;
+}
+
+void Dialog::Create() {
+    Build();
+    window_->show();
+}
+
+void Dialog::Destroy() {
+    controls_.clear();
+    commands_.clear();
+    systemCommands_.clear();
+    menuBar_ = nullptr;
+    systemMenu_ = nullptr;
+    window_.reset();
+}
+
+QDialog* Dialog::Window() const { return window_.get(); }
+
+bool Dialog::IsOpen() const { return window_ && window_->isVisible(); }
+
+QWidget* Dialog::ControlWidget(int id) const {
+    const auto found = controls_.find(id);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+QAction* Dialog::MenuAction(int command) const {
+    const auto found = commands_.find(command);
+    return found == commands_.end() ? nullptr : found->second;
+}
+
+QAction* Dialog::SystemMenuAction(int id) const {
+    const auto found = systemCommands_.find(id);
+    return found == systemCommands_.end() ? nullptr : found->second;
+}
+
+bool Dialog::OnInitDialog() {
+    DoDataExchange();
+    return true;
+}
+
+void Dialog::OnOK() {
+    DoDataExchange();
+    EndDialog(kIdOk);
+}
+
+void Dialog::EndDialog(int result) {
+    result_ = result;
+    if (window_) {
+        window_->done(result);
+    }
+}
+
+void Dialog::SetIcon(const QIcon& icon, bool /*big*/) {
+    // One window icon serves both sizes: QIcon carries every image.
+    if (window_) {
+        window_->setWindowIcon(icon);
+    }
+}
+
+QMenu* Dialog::SystemMenu() {
+    if (!menuBar_) {
+        return nullptr;
+    }
+    if (!systemMenu_) {
+        systemMenu_ = menuBar_->addMenu(QStringLiteral("&Help"));
+    }
+    return systemMenu_;
+}
+
+void Dialog::AppendSystemMenuEntry(QMenu* menu, const QString& text, int id) {
+    QAction* action = menu->addAction(text);
+    systemCommands_[id] = action;
+    connect(action, &QAction::triggered, this, [this, id] { OnSysCommand(id); });
+}
+
+void Dialog::Build() {
+    Destroy();
+    result_ = 0;
+    const DialogTemplate t = LoadDialogTemplate(templateId_);
+    window_ = std::make_unique<TemplateWindow>(*this, parentWindow_);
+    TemplateWindow* window = window_.get();
+    window->setWindowTitle(t.caption);
+    window->setModal(true);
+
+    Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint;
+    if (t.styles.contains("minimizebox")) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    window->setWindowFlags(flags);
+
+    QFont font = QApplication::font();
+    font.setPointSize(t.pointSize);
+    window->setFont(font);
+    const DialogUnits units(font);
+
+    int top = 0;
+    if (t.menuId != 0) {
+        menuBar_ = new QMenuBar(window);
+        BuildMenu(nullptr, LoadMenu(t.menuId));
+        top = menuBar_->sizeHint().height();
+        menuBar_->setGeometry(0, 0, units.X(t.size.width()), top);
+    }
+
+    std::vector<QGroupBox*> groupBoxes;
+    for (const ControlTemplate& c : t.controls) {
+        QWidget* widget = CreateControl(c, window);
+        QRect rect = units.ToPixels(c.rect).translated(0, top);
+        if (c.kind == ControlKind::DropList) {
+            // The template height includes the dropped list; the closed box is one line tall.
+            rect.setHeight(widget->sizeHint().height());
+        }
+        widget->setGeometry(rect);
+        if (c.id >= 0) {
+            controls_[c.id] = widget;
+        }
+        if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+            groupBoxes.push_back(box);
+        }
+        if (c.id == kIdOk || c.id == kIdCancel) {
+            auto* button = qobject_cast<QPushButton*>(widget);
+            const bool ok = c.id == kIdOk;
+            connect(button, &QPushButton::clicked, this, [this, ok] { ok ? OnOK() : OnCancel(); });
+        }
+    }
+    // Frames stay behind the controls they frame, whatever their place in the template.
+    for (QGroupBox* box : groupBoxes) {
+        box->lower();
+    }
+    window->setFixedSize(units.X(t.size.width()), units.Y(t.size.height()) + top);
+
+    if (OnInitDialog()) {
+        FocusFirstControl();
+    }
+}
+
+void Dialog::BuildMenu(QMenu* menu, const std::vector<MenuEntry>& entries) {
+    for (const MenuEntry& entry : entries) {
+        if (!entry.entries.empty()) {
+            QMenu* popup = menu ? menu->addMenu(entry.text) : menuBar_->addMenu(entry.text);
+            BuildMenu(popup, entry.entries);
+        } else if (entry.text.isEmpty()) {
+            menu->addSeparator();
+        } else {
+            QAction* action = menu ? menu->addAction(entry.text) : menuBar_->addAction(entry.text);
+            action->setEnabled(!entry.grayed);
+            const int command = entry.command;
+            commands_[command] = action;
+            connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
+        }
+    }
+}
+
+void Dialog::FocusFirstControl() {
+    for (QWidget* widget = window_->nextInFocusChain(); widget != window_.get();
+         widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+            widget->parentWidget() == window_.get() && widget != menuBar_) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}

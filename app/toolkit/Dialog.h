@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/toolkit/Resources.h"
+
+#include <QDialog>
+#include <QObject>
+
+#include <map>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+// The results a dialog ends with.
+enum DialogResult : int {
+    kIdOk = 1,
+    kIdCancel = 2,
+};
+
+// A modal dialog built from a template. The object lives as long as its owner; every run builds
+// the window anew from the template, lets the subclass bind and fill it, and destroys it at the
+// end. Controls are found by their template numbers. Control 1 runs OnOK(); control 2, Escape
+// and the close box run OnCancel(); Enter presses the default button.
+class Dialog : public QObject {
+    Q_OBJECT
+public:
+    explicit Dialog(int templateId, QWidget* parentWindow = nullptr);
+    ~Dialog() override;
+
+    // Runs the dialog modally and gives kIdOk or kIdCancel.
+    int DoModal();
+    // Builds and shows the window without a modal run of its own (tests, previews). It stays
+    // until EndDialog() hides it, and is destroyed by the next Create(), DoModal() or Destroy().
+    void Create();
+    void Destroy();
+
+    void SetParentWindow(QWidget* parentWindow) { parentWindow_ = parentWindow; }
+    [[nodiscard]] QDialog* Window() const;
+    [[nodiscard]] bool IsOpen() const;
+    [[nodiscard]] int Result() const { return result_; }
+
+    template <class T>
+    [[nodiscard]] T* Control(int id) const {
+        return qobject_cast<T*>(ControlWidget(id));
+    }
+    [[nodiscard]] QWidget* ControlWidget(int id) const;
+    // The menu entry that sends `command`, or the system menu entry with that id.
+    [[nodiscard]] QAction* MenuAction(int command) const;
+    [[nodiscard]] QAction* SystemMenuAction(int id) const;
+    [[nodiscard]] QMenuBar* MenuBar() const { return menuBar_; }
+
+protected:
+    virtual void DoDataExchange() {}
+    // Runs once the controls exist; the base runs the data exchange. Returning true puts the
+    // focus on the first control in tab order.
+    virtual bool OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel() { EndDialog(kIdCancel); }
+    virtual void OnCommand(int /*command*/) {}
+    virtual void OnSysCommand(int /*id*/) {}
+
+    void EndDialog(int result);
+    void SetIcon(const QIcon& icon, bool big);
+    // Linux gives applications no window system menu; its entries go to a "&Help" menu at the
+    // end of the menu bar instead. Windows without a menu bar have none (nullptr).
+    [[nodiscard]] QMenu* SystemMenu();
+    void AppendSystemMenuEntry(QMenu* menu, const QString& text, int id);
+
+private:
+    class TemplateWindow;
+
+    void Build();
+    void BuildMenu(QMenu* menu, const std::vector<MenuEntry>& entries);
+    void FocusFirstControl();
+
+    int templateId_;
+    QWidget* parentWindow_;
+    std::unique_ptr<TemplateWindow> window_;
+    QMenuBar* menuBar_ = nullptr;
+    QMenu* systemMenu_ = nullptr;
+    std::map<int, QWidget*> controls_;
+    std::map<int, QAction*> commands_;
+    std::map<int, QAction*> systemCommands_;
+    int result_ = 0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A single-line edit. Changed() follows every change of the text, typed or set by the program,
+// before the setting call returns; SetText() raises it also when the text stays the same.
+class EditControl : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit EditControl(QWidget* parent = nullptr);
+
+    void SetText(const QString& text);
+    [[nodiscard]] QString Text() const { return text(); }
+    // The text as a fetch into a buffer of `bufferSize` characters gives it: at most
+    // bufferSize - 1 characters, the terminator taking the last place.
+    [[nodiscard]] QString TextLimited(int bufferSize) const { return text().left(bufferSize - 1); }
+    void Enable(bool enabled) { setEnabled(enabled); }
+
+signals:
+    void Changed();
+};

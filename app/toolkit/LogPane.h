@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// The main window's multi-line log: the user may click and type in it, and lines are inserted
+// where its insertion point stands.
+class LogPane : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit LogPane(QWidget* parent = nullptr);
+
+    // Removes any selection without moving the insertion point.
+    void ClearSelectionKeepCaret();
+    void ScrollCaretIntoView() { ensureCursorVisible(); }
+    // Replaces the (empty) selection by `text`, leaving the insertion point after it. The
+    // insertion is not offered for undo.
+    void ReplaceSelectionWithoutUndo(const QString& text);
+    [[nodiscard]] QString Text() const { return toPlainText(); }
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// The one ROM file the user works on, held whole in memory for the whole run.
+
+inline constexpr std::size_t kRomSize = 0x60010;  // 16-byte iNES header + cartridge contents
+
+using RomImage = std::array<std::uint8_t, kRomSize>;
+
+// Results of the two file operations; the main window turns them into log lines.
+enum RomFileResult : int {
+    kRomOk = 0,
+    kRomWrongLength = 1,  // opened, but not exactly kRomSize bytes long
+    kRomCannotOpen = 2,   // missing, not a file, no permission, empty path
+    kRomIoError = 3,      // opened, but the whole image could not be read or written
+};
+
+extern RomImage g_rom;          // the working image: what the editors change and Save ROM writes
+extern RomImage g_romPristine;  // the file exactly as loaded; read by Reset Selection
+extern bool g_romLoaded;
+extern QString g_romPath;  // the file last loaded successfully; empty while not loaded
+
+// Reads the file at `path` into both images. On any failure the store ends not loaded with an
+// empty path; the images are left as they were unless the read itself failed part-way.
+[[nodiscard]] RomFileResult LoadRomFile(const QString& path);
+
+// Writes the whole working image to `path`, or to g_romPath when `path` is empty. The target is
+// replaced only once every byte has been written; a failure leaves the old file as it was.
+[[nodiscard]] RomFileResult SaveRomFile(const QString& path);
+
+// 16-bit values in the image are stored low byte first, at any offset.
+[[nodiscard]] inline std::uint16_t ReadLe16(const RomImage& image, std::size_t offset) {
+    return static_cast<std::uint16_t>(image[offset] | (image[offset + 1] << 8));
+}
+
+inline void WriteLe16(RomImage& image, std::size_t offset, std::uint16_t value) {
+    image[offset] = static_cast<std::uint8_t>(value & 0xFF);
+    image[offset + 1] = static_cast<std::uint8_t>(value >> 8);
+}

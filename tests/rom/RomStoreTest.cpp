@@ -1,0 +1,193 @@
+#include "rom/RomStore.h"
+#include "tests/support/RomFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class RomStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fixture::ResetStore();
+        ASSERT_TRUE(dir_.isValid());
+    }
+    void TearDown() override { fixture::ResetStore(); }
+
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+    QString WriteRom(const QString& name, const RomImage& image) {
+        const QString path = Path(name);
+        fixture::WriteFile(path, fixture::Bytes(image));
+        return path;
+    }
+
+    // Loads a good file, so that a failure afterwards has something to leave untouched.
+    void LoadGoodRom() {
+        ASSERT_EQ(LoadRomFile(WriteRom("good.nes", fixture::PatternedImage(7))), kRomOk);
+        g_rom[0x100] ^= 0xFF;  // an unsaved edit
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(RomStoreTest, LoadsAnyFileOfExactLength) {
+    RomImage zeros{};
+    RomImage noSignature = fixture::PatternedImage(3);
+    noSignature[0] = 'X';
+    for (const RomImage& image : {zeros, noSignature, fixture::PatternedImage(11)}) {
+        const QString path = WriteRom("rom.nes", image);
+        ASSERT_EQ(LoadRomFile(path), kRomOk);
+        EXPECT_TRUE(g_romLoaded);
+        EXPECT_EQ(g_romPath, path);
+        EXPECT_EQ(g_rom, image);
+        EXPECT_EQ(g_romPristine, image);
+    }
+}
+
+TEST_F(RomStoreTest, RefusesOtherLengthsAndLeavesTheImagesAlone) {
+    struct Case {
+        const char* what;
+        qsizetype length;
+    };
+    const Case cases[] = {
+        {"one byte short", 0x60010 - 1},
+        {"one byte long", 0x60010 + 1},
+        {"unheadered", 0x60000},
+        {"empty", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadGoodRom();
+        const RomImage working = g_rom;
+        const RomImage pristine = g_romPristine;
+        const QString path = Path("wrong.nes");
+        fixture::WriteFile(path, QByteArray(c.length, '\x5A'));
+
+        EXPECT_EQ(LoadRomFile(path), kRomWrongLength);
+        EXPECT_FALSE(g_romLoaded);
+        EXPECT_TRUE(g_romPath.isEmpty());
+        EXPECT_EQ(g_rom, working);
+        EXPECT_EQ(g_romPristine, pristine);
+    }
+}
+
+TEST_F(RomStoreTest, PathsThatCannotBeOpenedGiveTwo) {
+    QDir(dir_.path()).mkdir("folder");
+    const QString cases[] = {Path("missing.nes"), Path("folder"), QString(), Path("no/such/dir.nes")};
+    for (const QString& path : cases) {
+        SCOPED_TRACE(path.toStdString());
+        LoadGoodRom();
+        const RomImage working = g_rom;
+        const RomImage pristine = g_romPristine;
+
+        EXPECT_EQ(LoadRomFile(path), kRomCannotOpen);
+        EXPECT_FALSE(g_romLoaded);
+        EXPECT_TRUE(g_romPath.isEmpty());
+        EXPECT_EQ(g_rom, working);
+        EXPECT_EQ(g_romPristine, pristine);
+    }
+}
+
+TEST_F(RomStoreTest, ReloadAfterAFailureBringsBackTheFileFromDisk) {
+    const RomImage image = fixture::PatternedImage(21);
+    const QString good = WriteRom("a.nes", image);
+    ASSERT_EQ(LoadRomFile(good), kRomOk);
+    g_rom[0x34BD0] ^= 0x55;
+    const QString shorter = Path("short.nes");
+    fixture::WriteFile(shorter, QByteArray(0x60000, '\0'));
+    ASSERT_EQ(LoadRomFile(shorter), kRomWrongLength);
+
+    ASSERT_EQ(LoadRomFile(good), kRomOk);
+    EXPECT_EQ(g_rom, image);
+    EXPECT_EQ(g_romPristine, image);
+    EXPECT_EQ(g_romPath, good);
+}
+
+TEST_F(RomStoreTest, SaveRoundTripKeepsThePristineImage) {
+    const RomImage image = fixture::PatternedImage(5);
+    ASSERT_EQ(LoadRomFile(WriteRom("in.nes", image)), kRomOk);
+    g_rom[0x21E38] = 0x04;
+    g_rom[0x1AC10] = 0x99;
+    const RomImage edited = g_rom;
+
+    const QString out = Path("out");  // typed without an extension: used as typed
+    ASSERT_EQ(SaveRomFile(out), kRomOk);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({"in.nes", "out"}));
+    EXPECT_EQ(fixture::ReadFile(out), fixture::Bytes(edited));
+    EXPECT_EQ(g_romPristine, image);
+    EXPECT_EQ(g_romPath, Path("in.nes"));
+
+    ASSERT_EQ(LoadRomFile(out), kRomOk);
+    EXPECT_EQ(g_rom, edited);
+}
+
+TEST_F(RomStoreTest, SaveWithEmptyPathWritesTheLoadedFile) {
+    const QString path = WriteRom("loaded.nes", fixture::PatternedImage(9));
+    ASSERT_EQ(LoadRomFile(path), kRomOk);
+    g_rom[0x10] = 0xAB;
+    ASSERT_EQ(SaveRomFile(QString()), kRomOk);
+    EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(g_rom));
+}
+
+TEST_F(RomStoreTest, TargetsThatCannotBeOpenedGiveTwoAndCreateNothing) {
+    QDir(dir_.path()).mkdir("folder");
+    g_rom = fixture::PatternedImage(4);
+    // Even root cannot create files in /proc, so this one fails whoever runs the tests.
+    const QString cases[] = {Path("missing/out.nes"), Path("folder"), "/proc/orvanta-test.nes"};
+    for (const QString& path : cases) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(SaveRomFile(path), kRomCannotOpen);
+    }
+    EXPECT_FALSE(QFileInfo::exists(Path("missing")));
+    EXPECT_TRUE(QFileInfo(Path("folder")).isDir());
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList({"folder"}));
+
+    // Neither a given path nor a loaded one.
+    EXPECT_EQ(SaveRomFile(QString()), kRomCannotOpen);
+}
+
+TEST_F(RomStoreTest, ReadOnlyTargetIsRefusedForOrdinaryUsers) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root may write a read-only file";
+    }
+    const QString path = WriteRom("ro.nes", fixture::PatternedImage(1));
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    g_rom = fixture::PatternedImage(2);
+    EXPECT_EQ(SaveRomFile(path), kRomCannotOpen);
+    EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(fixture::PatternedImage(1)));
+}
+
+TEST_F(RomStoreTest, FailedWriteReportsThreeAndKeepsTheOldFile) {
+    const RomImage old = fixture::PatternedImage(31);
+    const QString path = WriteRom("keep.nes", old);
+
+    // In a child, with the file size limit far below the image, so that the write fails.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        g_rom = fixture::PatternedImage(32);
+        _exit(SaveRomFile(path));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), kRomIoError);
+    EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(old));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({"keep.nes"}));
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "tests/support/DialogDriver.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace driver {
+
+void Click(QAbstractButton* button) {
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void Type(EditControl* edit, const QString& text) {
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    } else {
+        QTest::keyClicks(edit, text);
+    }
+}
+
+void Select(TreeList* list, int row) {
+    ASSERT_NE(list, nullptr);
+    QTreeWidgetItem* item = list->topLevelItem(row);
+    ASSERT_NE(item, nullptr) << "no row " << row;
+    list->scrollToItem(item);
+    const QPoint point = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+}
+
+void Pick(DropList* list, int position) {
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isEnabled());
+    list->setCurrentIndex(position);
+}
+
+void ClickControl(const Dialog& dialog, int id) {
+    Click(qobject_cast<QAbstractButton*>(dialog.ControlWidget(id)));
+}
+
+void PressKey(QWidget* widget, int key) { QTest::keyClick(widget, static_cast<Qt::Key>(key)); }
+
+void OnNextModal(std::function<void(QWidget* modal)> action) {
+    QTimer::singleShot(0, [action = std::move(action)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr) << "no modal window opened";
+        action(modal);
+    });
+}
+
+FakePrompts::FakePrompts() {
+    previousMessageBox_ =
+        SetMessageBoxFunction([this](QWidget*, const QString& text, const QString& caption) {
+            messages.emplace_back(text, caption);
+        });
+    previousChooser_ = SetFileChooserFunction([this](QWidget*, const QString& filter) {
+        chooserFilters.push_back(filter);
+        if (answers_.empty()) {
+            ADD_FAILURE() << "file chooser shown without a prepared answer";
+            return std::optional<QString>();
+        }
+        std::optional<QString> answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    });
+}
+
+FakePrompts::~FakePrompts() {
+    SetMessageBoxFunction(previousMessageBox_);
+    SetFileChooserFunction(previousChooser_);
+}
+
+}  // namespace driver

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/toolkit/CheckBox.h"
+#include "app/toolkit/Dialog.h"
+#include "app/toolkit/DropList.h"
+#include "app/toolkit/EditControl.h"
+#include "app/toolkit/Prompts.h"
+#include "app/toolkit/TreeList.h"
+
+#include <QAbstractButton>
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// Drives real widgets as a user would: clicks, key presses, picks.
+namespace driver {
+
+void Click(QAbstractButton* button);
+// Replaces an edit's text by typing: select all, then the keys of `text` (or Backspace).
+void Type(EditControl* edit, const QString& text);
+// Clicks the item at `row` of the list.
+void Select(TreeList* list, int row);
+void Pick(DropList* list, int position);
+// Clicks the control numbered `id` of an open dialog, which must be a button or check box.
+void ClickControl(const Dialog& dialog, int id);
+void PressKey(QWidget* widget, int key);
+
+// Runs `action` on the next modal window that opens, once the event loop turns.
+void OnNextModal(std::function<void(QWidget* modal)> action);
+
+// While alive, the message box and the file chooser are answered here instead of on screen.
+class FakePrompts {
+public:
+    FakePrompts();
+    ~FakePrompts();
+    FakePrompts(const FakePrompts&) = delete;
+    FakePrompts& operator=(const FakePrompts&) = delete;
+
+    // The chooser's next answers, in order: a path, or nothing for Cancel.
+    void AnswerChooser(std::optional<QString> answer) { answers_.push_back(std::move(answer)); }
+
+    std::vector<std::pair<QString, QString>> messages;  // (text, caption) of each message box
+    std::vector<QString> chooserFilters;                // the filter of each chooser shown
+
+private:
+    std::deque<std::optional<QString>> answers_;
+    MessageBoxFunction previousMessageBox_;
+    FileChooserFunction previousChooser_;
+};
+
+}  // namespace driver
