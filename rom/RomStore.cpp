@@ -18,7 +18,7 @@ RomFileResult FailLoad(RomFileResult result) {
 }
 
 // Reads until `size` bytes have arrived or the file delivers no more.
-qint64 ReadFully(QFile& file, char* data, qint64 size) {
+qint64 ReadFully(QIODevice& file, char* data, qint64 size) {
     qint64 total = 0;
     while (total < size) {
         const qint64 n = file.read(data + total, size - total);
@@ -44,11 +44,15 @@ RomFileResult LoadRomFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         return FailLoad(kRomCannotOpen);
     }
-    if (file.size() != static_cast<qint64>(kRomSize)) {
+    return LoadRomFrom(file);
+}
+
+RomFileResult LoadRomFrom(QIODevice& device) {
+    const auto size = static_cast<qint64>(kRomSize);
+    if (device.size() != size) {
         return FailLoad(kRomWrongLength);
     }
-    const auto size = static_cast<qint64>(kRomSize);
-    if (ReadFully(file, reinterpret_cast<char*>(g_rom.data()), size) != size) {
+    if (ReadFully(device, reinterpret_cast<char*>(g_rom.data()), size) != size) {
         return FailLoad(kRomIoError);
     }
     g_romPristine = g_rom;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QIODevice;
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +30,10 @@ extern QString g_romPath;  // the file last loaded successfully; empty while not
 // Reads the file at `path` into both images. On any failure the store ends not loaded with an
 // empty path; the images are left as they were unless the read itself failed part-way.
 [[nodiscard]] RomFileResult LoadRomFile(const QString& path);
+
+// The part of LoadRomFile after the file is open: checks the length and reads the image from
+// `device`. g_romPath is left to the caller on success and emptied on failure.
+[[nodiscard]] RomFileResult LoadRomFrom(QIODevice& device);
 
 // Writes the whole working image to `path`, or to g_romPath when `path` is empty. The target is
 // replaced only once every byte has been written; a failure leaves the old file as it was.

@@ -1,6 +1,8 @@
 #include "rom/RomStore.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/RomFixture.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,9 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -113,6 +112,24 @@ TEST_F(RomStoreTest, ReloadAfterAFailureBringsBackTheFileFromDisk) {
     EXPECT_EQ(g_romPath, good);
 }
 
+// A file that passed the length test but delivers less, as one shrinking meanwhile would.
+class ShrunkFile : public QBuffer {
+public:
+    qint64 size() const override { return static_cast<qint64>(kRomSize); }
+};
+
+TEST_F(RomStoreTest, ShortReadReportsThreeAndEndsNotLoaded) {
+    LoadGoodRom();
+    ShrunkFile file;
+    file.setData(QByteArray(0x60000, '\x11'));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+
+    EXPECT_EQ(LoadRomFrom(file), kRomIoError);
+    EXPECT_FALSE(g_romLoaded);
+    EXPECT_TRUE(g_romPath.isEmpty());
+    EXPECT_EQ(g_romPristine, fixture::PatternedImage(7));
+}
+
 TEST_F(RomStoreTest, SaveRoundTripKeepsThePristineImage) {
     const RomImage image = fixture::PatternedImage(5);
     ASSERT_EQ(LoadRomFile(WriteRom("in.nes", image)), kRomOk);
@@ -171,21 +188,11 @@ TEST_F(RomStoreTest, ReadOnlyTargetIsRefusedForOrdinaryUsers) {
 TEST_F(RomStoreTest, FailedWriteReportsThreeAndKeepsTheOldFile) {
     const RomImage old = fixture::PatternedImage(31);
     const QString path = WriteRom("keep.nes", old);
-
-    // In a child, with the file size limit far below the image, so that the write fails.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{4096, 4096};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        g_rom = fixture::PatternedImage(32);
-        _exit(SaveRomFile(path));
+    g_rom = fixture::PatternedImage(32);
+    {
+        fixture::FileSizeLimit limit(4096);
+        EXPECT_EQ(SaveRomFile(path), kRomIoError);
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), kRomIoError);
     EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(old));
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({"keep.nes"}));
 }

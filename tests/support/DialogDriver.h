@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <functional>
@@ -44,7 +45,7 @@ public:
     void AnswerChooser(std::optional<QString> answer) { answers_.push_back(std::move(answer)); }
 
     std::vector<std::pair<QString, QString>> messages;  // (text, caption) of each message box
-    std::vector<QString> chooserFilters;                // the filter of each chooser shown
+    QStringList chooserFilters;                         // the filter of each chooser shown
 
 private:
     std::deque<std::optional<QString>> answers_;

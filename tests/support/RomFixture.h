@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rom/RomStore.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QByteArray>
 #include <QString>

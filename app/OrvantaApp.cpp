@@ -1,0 +1,19 @@
+#include "app/OrvantaApp.h"
+
+#include "app/OrvantaDlg.h"
+
+#include <QApplication>
+
+#include <memory>
+
+bool COrvantaApp::InitInstance() {
+    QApplication::setApplicationName(QStringLiteral("Orvanta"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Orvanta"));
+    QApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION));
+    // Settings are named but never read or written.
+    QApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+
+    auto mainWindow = std::make_unique<COrvantaDlg>();
+    mainWindow->DoModal();
+    return false;
+}

@@ -1,0 +1,141 @@
+#include "app/OrvantaDlg.h"
+
+#include "app/AboutDlg.h"
+#include "app/toolkit/LogPane.h"
+#include "app/toolkit/Prompts.h"
+#include "rom/RomStore.h"
+
+#include <QMenu>
+
+namespace {
+
+constexpr int kMainTemplate = 102;
+constexpr int kLogPane = 1003;
+constexpr int kAppIcon = 128;
+constexpr int kAboutString = 101;
+
+const QString kRomFilter = QStringLiteral("NES ROM Files (*.nes)");
+
+QString OpenResultLine(RomFileResult result) {
+    switch (result) {
+        case kRomOk:
+            return QStringLiteral("File Opened Successfully");
+        case kRomWrongLength:
+            return QStringLiteral(
+                "Error: File size incorrect. Closing. Note: This program requires a headered "
+                "ROM.");
+        case kRomCannotOpen:
+            return QStringLiteral("Error Opening File");
+        case kRomIoError:
+            return QStringLiteral("Error Reading File");
+    }
+    return {};
+}
+
+QString SaveResultLine(RomFileResult result) {
+    switch (result) {
+        case kRomOk:
+            return QStringLiteral("File Saved Successfully");
+        case kRomWrongLength:
+        case kRomCannotOpen:
+            return QStringLiteral("Error Opening File");
+        case kRomIoError:
+            return QStringLiteral("Error Writing File");
+    }
+    return {};
+}
+
+}  // namespace
+
+COrvantaDlg::COrvantaDlg() : Dialog(kMainTemplate), icon_(LoadAppIcon(kAppIcon)) {}
+
+COrvantaDlg::~COrvantaDlg() = default;
+
+void COrvantaDlg::DoDataExchange() { logPane_ = Control<LogPane>(kLogPane); }
+
+bool COrvantaDlg::OnInitDialog() {
+    Dialog::OnInitDialog();
+    if (QMenu* systemMenu = SystemMenu()) {
+        const QString about = LoadResourceString(kAboutString);
+        if (!about.isEmpty()) {
+            systemMenu->addSeparator();
+            AppendSystemMenuEntry(systemMenu, about, kSysCmdAbout);
+        }
+    }
+    SetIcon(icon_, true);
+    SetIcon(icon_, false);
+    return true;
+}
+
+void COrvantaDlg::OnSysCommand(int id) {
+    if ((id & 0xFFF0) == kSysCmdAbout) {
+        CAboutDlg about(Window());
+        about.DoModal();
+    }
+}
+
+void COrvantaDlg::OnCommand(int command) {
+    switch (command) {
+        case kCmdOpenRom:
+            OnOpenRom();
+            break;
+        case kCmdSaveRom:
+            OnSaveRom();
+            break;
+        case kCmdExit:
+            OnCancel();
+            break;
+        case kCmdArmorEditor:
+        case kCmdWeaponEditor:
+        case kCmdMonsterEditor:
+        case kCmdGoldDropEditor:
+        case kCmdShopEditor:
+            RunEditor(nullptr);
+            break;
+        default:
+            break;
+    }
+}
+
+void COrvantaDlg::AppendLog(const QString& line) {
+    logPane_->ClearSelectionKeepCaret();
+    logPane_->ScrollCaretIntoView();
+    logPane_->ReplaceSelectionWithoutUndo(line + QStringLiteral("\r\n"));
+}
+
+void COrvantaDlg::OnOpenRom() {
+    const std::optional<QString> path = ChooseFile(Window(), kRomFilter);
+    if (!path) {
+        return;
+    }
+    AppendLog(QStringLiteral("Opening ROM: "));
+    AppendLog(OpenResultLine(LoadRomFile(*path)));
+}
+
+void COrvantaDlg::OnSaveRom() {
+    if (!RequireLoadedRom()) {
+        return;
+    }
+    const std::optional<QString> path = ChooseFile(Window(), kRomFilter);
+    if (!path) {
+        return;
+    }
+    AppendLog(QStringLiteral("Saving ROM: "));
+    AppendLog(SaveResultLine(SaveRomFile(*path)));
+}
+
+bool COrvantaDlg::RequireLoadedRom() {
+    if (!g_romLoaded) {
+        ShowInformation(Window(), QStringLiteral("Open a ROM file first"),
+                        QStringLiteral("No ROM File Opened"));
+    }
+    return g_romLoaded;
+}
+
+void COrvantaDlg::RunEditor(Dialog* editor) {
+    if (!RequireLoadedRom() || !editor) {
+        return;
+    }
+    editor->SetParentWindow(Window());
+    editor->DoModal();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/toolkit/Dialog.h"
+
+#include <QIcon>
+
+class LogPane;
+
+// Menu commands of the main window.
+enum MainCommand : int {
+    kCmdOpenRom = 32771,
+    kCmdSaveRom = 32772,
+    kCmdExit = 32773,
+    kCmdArmorEditor = 32776,
+    kCmdWeaponEditor = 32778,
+    kCmdItemEditor = 32781,  // grayed for the whole run
+    kCmdMonsterEditor = 32782,
+    kCmdGoldDropEditor = 32784,
+    kCmdShopEditor = 32785,
+};
+
+inline constexpr int kSysCmdAbout = 0x0010;
+
+// The main window: a menu, a log pane, and the five editors it owns for its whole life.
+class COrvantaDlg : public Dialog {
+    Q_OBJECT
+public:
+    COrvantaDlg();
+    ~COrvantaDlg() override;
+
+    void AppendLog(const QString& line);
+
+protected:
+    void DoDataExchange() override;
+    bool OnInitDialog() override;
+    void OnCommand(int command) override;
+    void OnSysCommand(int id) override;
+
+private:
+    void OnOpenRom();
+    void OnSaveRom();
+    // Shows the no-ROM message box when no ROM is loaded; true when one is.
+    bool RequireLoadedRom();
+    void RunEditor(Dialog* editor);
+
+    LogPane* logPane_ = nullptr;
+    QIcon icon_;
+};

@@ -1,0 +1,10 @@
+#include "app/OrvantaApp.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    COrvantaApp orvanta;
+    orvanta.InitInstance();
+    return 0;
+}

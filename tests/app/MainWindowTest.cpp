@@ -1,0 +1,229 @@
+#include "app/OrvantaDlg.h"
+#include "app/toolkit/LogPane.h"
+#include "rom/RomStore.h"
+#include "tests/support/DialogDriver.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/RomFixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kNoRomText = QStringLiteral("Open a ROM file first");
+const QString kNoRomCaption = QStringLiteral("No ROM File Opened");
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fixture::ResetStore();
+        ASSERT_TRUE(dir_.isValid());
+        window_.Create();
+        log_ = window_.Control<LogPane>(1003);
+        ASSERT_NE(log_, nullptr);
+    }
+    void TearDown() override { fixture::ResetStore(); }
+
+    void Command(int command) {
+        QAction* action = window_.MenuAction(command);
+        ASSERT_NE(action, nullptr) << command;
+        action->trigger();
+    }
+
+    QString WriteRom(const QString& name, const RomImage& image) {
+        const QString path = dir_.filePath(name);
+        fixture::WriteFile(path, fixture::Bytes(image));
+        return path;
+    }
+
+    void OpenRom(const QString& path) {
+        prompts_.AnswerChooser(path);
+        Command(kCmdOpenRom);
+    }
+
+    QTemporaryDir dir_;
+    driver::FakePrompts prompts_;
+    COrvantaDlg window_;
+    LogPane* log_ = nullptr;
+};
+
+TEST_F(MainWindowTest, WithoutRomSaveAndEveryEditorShowTheNoRomBox) {
+    const int commands[] = {kCmdSaveRom,        kCmdArmorEditor,   kCmdWeaponEditor,
+                            kCmdMonsterEditor, kCmdGoldDropEditor, kCmdShopEditor};
+    for (int command : commands) {
+        SCOPED_TRACE(command);
+        prompts_.messages.clear();
+        Command(command);
+        ASSERT_EQ(prompts_.messages.size(), 1u);
+        EXPECT_EQ(prompts_.messages[0].first, kNoRomText);
+        EXPECT_EQ(prompts_.messages[0].second, kNoRomCaption);
+    }
+    EXPECT_TRUE(prompts_.chooserFilters.empty());
+    EXPECT_EQ(log_->Text(), QString());
+    EXPECT_TRUE(window_.IsOpen());
+}
+
+TEST_F(MainWindowTest, OpenRomLogsEachOutcome) {
+    const QString good = WriteRom("good.nes", fixture::PatternedImage(3));
+    const QString wrong = dir_.filePath("wrong.nes");
+    fixture::WriteFile(wrong, QByteArray(0x60000, '\0'));
+
+    OpenRom(good);
+    EXPECT_EQ(log_->Text(), "Opening ROM: \nFile Opened Successfully\n");
+    EXPECT_TRUE(g_romLoaded);
+    EXPECT_EQ(g_romPath, good);
+
+    OpenRom(wrong);
+    OpenRom(dir_.filePath("typed-but-missing.nes"));
+    EXPECT_EQ(log_->Text(),
+              "Opening ROM: \nFile Opened Successfully\n"
+              "Opening ROM: \nError: File size incorrect. Closing. Note: This program requires a "
+              "headered ROM.\n"
+              "Opening ROM: \nError Opening File\n");
+    EXPECT_EQ(prompts_.chooserFilters, QStringList(3, "NES ROM Files (*.nes)"));
+
+    // The failed loads closed the ROM.
+    Command(kCmdArmorEditor);
+    EXPECT_EQ(prompts_.messages.size(), 1u);
+}
+
+TEST_F(MainWindowTest, CancelledChoosersLogNothingAndChangeNothing) {
+    OpenRom(WriteRom("a.nes", fixture::PatternedImage(5)));
+    const QString before = log_->Text();
+    const RomImage image = g_rom;
+
+    prompts_.AnswerChooser(std::nullopt);
+    Command(kCmdOpenRom);
+    prompts_.AnswerChooser(std::nullopt);
+    Command(kCmdSaveRom);
+
+    EXPECT_EQ(log_->Text(), before);
+    EXPECT_TRUE(g_romLoaded);
+    EXPECT_EQ(g_rom, image);
+    EXPECT_TRUE(prompts_.messages.empty());
+}
+
+TEST_F(MainWindowTest, SaveRomWritesExactlyTheTypedName) {
+    OpenRom(WriteRom("in.nes", fixture::PatternedImage(8)));
+    g_rom[0x34BD1] = 0x1C;
+    prompts_.AnswerChooser(dir_.filePath("edited"));
+    Command(kCmdSaveRom);
+
+    EXPECT_TRUE(log_->Text().endsWith("Saving ROM: \nFile Saved Successfully\n"));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({"edited", "in.nes"}));
+    EXPECT_EQ(fixture::ReadFile(dir_.filePath("edited")), fixture::Bytes(g_rom));
+}
+
+TEST_F(MainWindowTest, SaveRomFailuresAreLogged) {
+    OpenRom(WriteRom("in.nes", fixture::PatternedImage(8)));
+    const QString before = log_->Text();
+
+    prompts_.AnswerChooser(dir_.filePath("missing/out.nes"));
+    Command(kCmdSaveRom);
+    EXPECT_EQ(log_->Text(), before + "Saving ROM: \nError Opening File\n");
+
+    g_rom[0x20] ^= 1;
+    {
+        fixture::FileSizeLimit limit(1024);
+        prompts_.AnswerChooser(dir_.filePath("in.nes"));
+        Command(kCmdSaveRom);
+    }
+    EXPECT_EQ(log_->Text(), before + "Saving ROM: \nError Opening File\n" +
+                                "Saving ROM: \nError Writing File\n");
+    EXPECT_EQ(fixture::ReadFile(dir_.filePath("in.nes")),
+              fixture::Bytes(fixture::PatternedImage(8)));
+    EXPECT_TRUE(g_romLoaded);
+}
+
+TEST_F(MainWindowTest, LogLinesGoWhereTheUserLeftTheInsertionPoint) {
+    OpenRom(WriteRom("a.nes", fixture::PatternedImage(5)));
+    log_->setFocus();
+    QTest::keyClick(log_, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(log_, "note");
+    OpenRom(dir_.filePath("missing.nes"));
+    EXPECT_EQ(log_->Text(),
+              "noteOpening ROM: \nError Opening File\n"
+              "Opening ROM: \nFile Opened Successfully\n");
+}
+
+TEST_F(MainWindowTest, ExitEscapeAndCloseBoxEndWithCancel) {
+    Command(kCmdExit);
+    EXPECT_FALSE(window_.IsOpen());
+    EXPECT_EQ(window_.Result(), kIdCancel);
+
+    window_.Create();
+    QTest::keyClick(window_.Control<LogPane>(1003), Qt::Key_Escape);
+    EXPECT_FALSE(window_.IsOpen());
+    EXPECT_EQ(window_.Result(), kIdCancel);
+
+    window_.Create();
+    window_.Window()->close();
+    EXPECT_FALSE(window_.IsOpen());
+    EXPECT_EQ(window_.Result(), kIdCancel);
+}
+
+TEST_F(MainWindowTest, MenuHasEveryEntryInOrder) {
+    QMenuBar* bar = window_.MenuBar();
+    ASSERT_NE(bar, nullptr);
+    const QList<QAction*> top = bar->actions();
+    ASSERT_EQ(top.size(), 3);
+    EXPECT_EQ(top[0]->text(), "&File");
+    EXPECT_EQ(top[1]->text(), "&Tools");
+    EXPECT_EQ(top[2]->text(), "&Help");
+
+    QStringList file;
+    for (QAction* a : top[0]->menu()->actions()) {
+        file << (a->isSeparator() ? "-" : a->text());
+    }
+    EXPECT_EQ(file, QStringList({"&Open ROM", "&Save ROM", "-", "E&xit"}));
+
+    const QList<QAction*> tools = top[1]->menu()->actions();
+    ASSERT_EQ(tools.size(), 1);
+    EXPECT_EQ(tools[0]->text(), "&Editors");
+    struct Entry {
+        const char* text;
+        int command;
+        bool enabled;
+    };
+    const Entry editors[] = {
+        {"&Armor", 32776, true},    {"&Gold Drops", 32784, true},
+        {"&Items", 32781, false},   {"&Monsters", 32782, true},
+        {"&Shop Inventory and Prices", 32785, true}, {"&Weapons", 32778, true},
+    };
+    const QList<QAction*> entries = tools[0]->menu()->actions();
+    ASSERT_EQ(entries.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(entries[i]->text(), editors[i].text);
+        EXPECT_EQ(entries[i], window_.MenuAction(editors[i].command));
+        EXPECT_EQ(entries[i]->isEnabled(), editors[i].enabled);
+    }
+    EXPECT_EQ(window_.Window()->windowTitle(), "Orvanta");
+}
+
+TEST_F(MainWindowTest, AboutEntryOpensTheAboutBox) {
+    QAction* about = window_.SystemMenuAction(kSysCmdAbout);
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->text(), "&About Orvanta...");
+
+    QString title;
+    driver::OnNextModal([&title](QWidget* modal) {
+        title = modal->windowTitle();
+        const auto buttons = modal->findChildren<QPushButton*>();
+        ASSERT_EQ(buttons.size(), 1);
+        EXPECT_EQ(buttons[0]->text(), "OK");
+        driver::Click(buttons[0]);
+    });
+    about->trigger();
+    EXPECT_EQ(title, "About Orvanta");
+    EXPECT_TRUE(window_.IsOpen());
+}
+
+}  // namespace
