@@ -1,0 +1,32 @@
+#pragma once
+
+#include "monsters/MonsterTable.h"
+#include "rom/RomStore.h"
+
+#include <cstdint>
+#include <vector>
+
+// Monster pointer tables and records laid down in images built for the tests.
+namespace fixture {
+
+// Where LayOutMonsters puts monster 0's record: right after the pointer table.
+inline constexpr std::uint16_t kFirstLaidOutPointer = 0xAE00;
+
+// Points monster `index` at `pointer` and writes `bytes` from the record offset that gives.
+void PlaceMonsterRecord(RomImage& image, int index, std::uint16_t pointer,
+                        const std::vector<std::uint8_t>& bytes);
+
+// The bytes of a `length`-byte record holding `values` in the layout values[10] selects: field 11
+// left out when values[10] is 0x0F, then cut to `length` (a short 31-byte record gives 30).
+[[nodiscard]] std::vector<std::uint8_t> MonsterRecordBytes(int length, const MonsterValues& values);
+
+// Gives every monster its own area of its record length, back to back in index order from
+// kFirstLaidOutPointer. The records keep the image's bytes except field 10: odd indexes that have
+// one get the short layout (0x0F), even ones the full layout.
+void LayOutMonsters(RomImage& image);
+
+// Writes `values` into monster `index`'s record, where its pointer points, in the layout
+// values[10] selects.
+void SetMonsterValues(RomImage& image, int index, const MonsterValues& values);
+
+}  // namespace fixture
