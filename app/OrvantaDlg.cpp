@@ -51,7 +51,9 @@ COrvantaDlg::COrvantaDlg() : Dialog(kMainTemplate), icon_(LoadAppIcon(kAppIcon))
 
 COrvantaDlg::~COrvantaDlg() = default;
 
-void COrvantaDlg::DoDataExchange() { logPane_ = Control<LogPane>(kLogPane); }
+void COrvantaDlg::DoDataExchange() {
+    logPane_ = Control<LogPane>(kLogPane);
+}
 
 bool COrvantaDlg::OnInitDialog() {
     Dialog::OnInitDialog();
@@ -90,7 +92,7 @@ void COrvantaDlg::OnCommand(int command) {
         case kCmdMonsterEditor:
         case kCmdGoldDropEditor:
         case kCmdShopEditor:
-            RunEditor(nullptr);
+            RunEditor(EditorFor(command));
             break;
         default:
             break;
@@ -130,6 +132,19 @@ bool COrvantaDlg::RequireLoadedRom() {
                         QStringLiteral("No ROM File Opened"));
     }
     return g_romLoaded;
+}
+
+Dialog* COrvantaDlg::EditorFor(int command) {
+    switch (command) {
+        case kCmdArmorEditor:
+            return &armorEditor_;
+        case kCmdWeaponEditor:
+            return &weaponEditor_;
+        case kCmdGoldDropEditor:
+            return &goldDropEditor_;
+        default:
+            return nullptr;
+    }
 }
 
 void COrvantaDlg::RunEditor(Dialog* editor) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/toolkit/Dialog.h"
+#include "editors/ArmorEditorDlg.h"
+#include "editors/GoldDropEditor.h"
+#include "editors/WeaponEditorDlg.h"
 
 #include <QIcon>
 
@@ -43,6 +46,12 @@ private:
     bool RequireLoadedRom();
     void RunEditor(Dialog* editor);
 
+    [[nodiscard]] Dialog* EditorFor(int command);
+
     LogPane* logPane_ = nullptr;
+    // Built once with the window and reused for every opening.
+    CArmorEditorDlg armorEditor_;
+    CWeaponEditorDlg weaponEditor_;
+    CGoldDropEditor goldDropEditor_;
     QIcon icon_;
 };

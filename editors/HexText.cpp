@@ -23,7 +23,9 @@ int HexDigitValue(QChar c) {
 
 }  // namespace
 
-QString FormatHex(std::uint32_t value) { return QString::number(value, 16).toUpper(); }
+QString FormatHex(std::uint32_t value) {
+    return QString::number(value, 16).toUpper();
+}
 
 std::optional<std::uint32_t> ScanHex(QStringView text) {
     qsizetype i = 0;

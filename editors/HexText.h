@@ -12,7 +12,9 @@
 
 // Upper-case hexadecimal digits, no prefix, no leading zeros: 0 -> "0", 0x3C -> "3C".
 [[nodiscard]] QString FormatHex(std::uint32_t value);
-[[nodiscard]] inline QString FormatHexByte(std::uint8_t value) { return FormatHex(value); }
+[[nodiscard]] inline QString FormatHexByte(std::uint8_t value) {
+    return FormatHex(value);
+}
 
 // Scans text as a "%x" conversion does: blanks skipped, an optional sign, an optional 0x or 0X
 // prefix, then hexadecimal digits up to the first other character. A minus sign negates modulo

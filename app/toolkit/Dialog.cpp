@@ -87,9 +87,13 @@ void Dialog::Destroy() {
     window_.reset();
 }
 
-QDialog* Dialog::Window() const { return window_.get(); }
+QDialog* Dialog::Window() const {
+    return window_.get();
+}
 
-bool Dialog::IsOpen() const { return window_ && window_->isVisible(); }
+bool Dialog::IsOpen() const {
+    return window_ && window_->isVisible();
+}
 
 QWidget* Dialog::ControlWidget(int id) const {
     const auto found = controls_.find(id);
@@ -155,8 +159,8 @@ void Dialog::Build() {
     window->setWindowTitle(t.caption);
     window->setModal(true);
 
-    Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags =
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (t.styles.contains("minimizebox")) {
         flags |= Qt::WindowMinimizeButtonHint;
     }

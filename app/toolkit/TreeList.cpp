@@ -34,7 +34,9 @@ TreeItem* TreeList::PrevSibling(TreeItem* item) const {
     return index > 0 ? topLevelItem(index - 1) : nullptr;
 }
 
-void TreeList::SelectItem(TreeItem* item) { setCurrentItem(item); }
+void TreeList::SelectItem(TreeItem* item) {
+    setCurrentItem(item);
+}
 
 QItemSelectionModel::SelectionFlags TreeList::selectionCommand(const QModelIndex& index,
                                                                const QEvent* event) const {

@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(MainWindowTest, WithoutRomSaveAndEveryEditorShowTheNoRomBox) {
-    const int commands[] = {kCmdSaveRom,        kCmdArmorEditor,   kCmdWeaponEditor,
+    const int commands[] = {kCmdSaveRom,       kCmdArmorEditor,    kCmdWeaponEditor,
                             kCmdMonsterEditor, kCmdGoldDropEditor, kCmdShopEditor};
     for (int command : commands) {
         SCOPED_TRACE(command);
@@ -136,8 +136,8 @@ TEST_F(MainWindowTest, SaveRomFailuresAreLogged) {
         prompts_.AnswerChooser(dir_.filePath("in.nes"));
         Command(kCmdSaveRom);
     }
-    EXPECT_EQ(log_->Text(), before + "Saving ROM: \nError Opening File\n" +
-                                "Saving ROM: \nError Writing File\n");
+    EXPECT_EQ(log_->Text(),
+              before + "Saving ROM: \nError Opening File\n" + "Saving ROM: \nError Writing File\n");
     EXPECT_EQ(fixture::ReadFile(dir_.filePath("in.nes")),
               fixture::Bytes(fixture::PatternedImage(8)));
     EXPECT_TRUE(g_romLoaded);
@@ -194,9 +194,12 @@ TEST_F(MainWindowTest, MenuHasEveryEntryInOrder) {
         bool enabled;
     };
     const Entry editors[] = {
-        {"&Armor", 32776, true},    {"&Gold Drops", 32784, true},
-        {"&Items", 32781, false},   {"&Monsters", 32782, true},
-        {"&Shop Inventory and Prices", 32785, true}, {"&Weapons", 32778, true},
+        {"&Armor", 32776, true},
+        {"&Gold Drops", 32784, true},
+        {"&Items", 32781, false},
+        {"&Monsters", 32782, true},
+        {"&Shop Inventory and Prices", 32785, true},
+        {"&Weapons", 32778, true},
     };
     const QList<QAction*> entries = tools[0]->menu()->actions();
     ASSERT_EQ(entries.size(), 6);
@@ -206,6 +209,41 @@ TEST_F(MainWindowTest, MenuHasEveryEntryInOrder) {
         EXPECT_EQ(entries[i]->isEnabled(), editors[i].enabled);
     }
     EXPECT_EQ(window_.Window()->windowTitle(), "Orvanta");
+}
+
+TEST_F(MainWindowTest, EditorCommandsOpenTheirEditors) {
+    OpenRom(WriteRom("in.nes", fixture::PatternedImage(8)));
+    const std::pair<int, QString> editors[] = {
+        {kCmdArmorEditor, "Orvanta - Armor Editor"},
+        {kCmdWeaponEditor, "Orvanta - Weapon Editor"},
+        {kCmdGoldDropEditor, "Dialog"},
+    };
+    for (const auto& [command, caption] : editors) {
+        QString title;
+        driver::OnNextModal([&title](QWidget* modal) {
+            title = modal->windowTitle();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        Command(command);
+        EXPECT_EQ(title, caption);
+    }
+    EXPECT_TRUE(prompts_.messages.empty());
+}
+
+TEST_F(MainWindowTest, AnEditorsChangesReachTheSavedFile) {
+    OpenRom(WriteRom("in.nes", fixture::PatternedImage(8)));
+    driver::OnNextModal([](QWidget* modal) {
+        driver::Select(modal->findChild<TreeList*>(), 1);
+        driver::Type(modal->findChild<EditControl*>(), "1C");
+        QTest::keyClick(modal->findChild<EditControl*>(), Qt::Key_Return);
+    });
+    Command(kCmdArmorEditor);
+    EXPECT_EQ(g_rom[0x34BD1], 0x1C);
+
+    prompts_.AnswerChooser(dir_.filePath("out.nes"));
+    Command(kCmdSaveRom);
+    EXPECT_EQ(static_cast<std::uint8_t>(fixture::ReadFile(dir_.filePath("out.nes"))[0x34BD1]),
+              0x1C);
 }
 
 TEST_F(MainWindowTest, AboutEntryOpensTheAboutBox) {

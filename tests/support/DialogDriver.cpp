@@ -44,7 +44,9 @@ void ClickControl(const Dialog& dialog, int id) {
     Click(qobject_cast<QAbstractButton*>(dialog.ControlWidget(id)));
 }
 
-void PressKey(QWidget* widget, int key) { QTest::keyClick(widget, static_cast<Qt::Key>(key)); }
+void PressKey(QWidget* widget, int key) {
+    QTest::keyClick(widget, static_cast<Qt::Key>(key));
+}
 
 void OnNextModal(std::function<void(QWidget* modal)> action) {
     QTimer::singleShot(0, [action = std::move(action)] {

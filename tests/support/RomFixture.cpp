@@ -34,7 +34,8 @@ void ResetStore() {
 }
 
 QByteArray Bytes(const RomImage& image) {
-    return QByteArray(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
+    return QByteArray(reinterpret_cast<const char*>(image.data()),
+                      static_cast<qsizetype>(image.size()));
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {

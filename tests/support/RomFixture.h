@@ -27,6 +27,7 @@ void WriteFile(const QString& path, const QByteArray& bytes);
 [[nodiscard]] QByteArray ReadFile(const QString& path);
 
 // The offsets at which two images differ, in ascending order.
-[[nodiscard]] std::vector<std::size_t> ChangedOffsets(const RomImage& before, const RomImage& after);
+[[nodiscard]] std::vector<std::size_t> ChangedOffsets(const RomImage& before,
+                                                      const RomImage& after);
 
 }  // namespace fixture

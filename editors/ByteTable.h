@@ -1,0 +1,48 @@
+#pragma once
+
+#include "editors/TableEntry.h"
+#include "rom/RomStore.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// How Reset Selection treats the selected entry.
+enum class ResetVariant {
+    Restore,       // copy the pristine bytes into the working image and show them
+    ShowPristine,  // show the pristine bytes; they reach the image at the next save
+};
+
+// A table editor whose data fields each stand for one byte of the image.
+class ByteTable {
+public:
+    virtual ~ByteTable() = default;
+
+    [[nodiscard]] virtual std::vector<TableEntry> Entries() const = 0;
+    [[nodiscard]] virtual int FieldCount() const = 0;
+    // The image offset of `field` for the entry with item value `value`; none where the field
+    // does not apply to that entry.
+    [[nodiscard]] virtual std::optional<std::size_t> FieldOffset(std::uint32_t value,
+                                                                 int field) const = 0;
+    [[nodiscard]] virtual ResetVariant Reset() const = 0;
+};
+
+// A text per data field; none where the field gets no new text.
+using FieldTexts = std::vector<std::optional<QString>>;
+
+// The entry's bytes of `rom` as field texts.
+[[nodiscard]] FieldTexts ShowEntry(const ByteTable& table, const RomImage& rom,
+                                   std::uint32_t value);
+
+// Writes each applicable field's text into its byte. A text that holds no number leaves its
+// byte as it was; fields that do not apply are not read.
+void SaveEntry(const ByteTable& table, RomImage& rom, std::uint32_t value,
+               const QStringList& texts);
+
+// Performs the table's reset variant and gives the texts to show.
+[[nodiscard]] FieldTexts ResetEntry(const ByteTable& table, RomImage& rom, const RomImage& pristine,
+                                    std::uint32_t value);

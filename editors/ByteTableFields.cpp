@@ -1,0 +1,27 @@
+#include "editors/ByteTableFields.h"
+
+#include "app/toolkit/EditControl.h"
+
+void ByteTableFields::Show(std::uint32_t value) {
+    SetTexts(ShowEntry(table_, g_rom, value));
+}
+
+void ByteTableFields::Save(std::uint32_t value) {
+    QStringList texts;
+    for (const EditControl* field : fields_) {
+        texts.append(field->Text());
+    }
+    SaveEntry(table_, g_rom, value, texts);
+}
+
+void ByteTableFields::Reset(std::uint32_t value) {
+    SetTexts(ResetEntry(table_, g_rom, g_romPristine, value));
+}
+
+void ByteTableFields::SetTexts(const FieldTexts& texts) {
+    for (std::size_t i = 0; i < fields_.size() && i < texts.size(); ++i) {
+        if (texts[i]) {
+            fields_[i]->SetText(*texts[i]);
+        }
+    }
+}

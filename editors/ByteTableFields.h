@@ -1,0 +1,28 @@
+#pragma once
+
+#include "editors/ByteTable.h"
+
+#include <cstdint>
+#include <vector>
+
+class EditControl;
+
+// Shows, saves and resets the entries of a byte table through the data fields of an open
+// editor, on the store's working and pristine images.
+class ByteTableFields {
+public:
+    explicit ByteTableFields(const ByteTable& table) : table_(table) {}
+
+    // The data fields of a new run, in field order.
+    void Bind(std::vector<EditControl*> fields) { fields_ = std::move(fields); }
+
+    void Show(std::uint32_t value);
+    void Save(std::uint32_t value);
+    void Reset(std::uint32_t value);
+
+private:
+    void SetTexts(const FieldTexts& texts);
+
+    const ByteTable& table_;
+    std::vector<EditControl*> fields_;
+};

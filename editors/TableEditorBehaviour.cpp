@@ -1,0 +1,62 @@
+#include "editors/TableEditorBehaviour.h"
+
+#include "app/toolkit/CheckBox.h"
+
+#include <QAbstractButton>
+
+TableEditorBehaviour::TableEditorBehaviour(Actions actions) : actions_(std::move(actions)) {}
+
+void TableEditorBehaviour::Attach(TreeList* list, CheckBox* autoSave, QAbstractButton* save,
+                                  QAbstractButton* reset, const std::vector<TableEntry>& entries) {
+    list_ = list;
+    autoSave_ = autoSave;
+    for (const TableEntry& entry : entries) {
+        list_->InsertItem(entry.label, entry.value);
+    }
+    connect(list_, &TreeList::SelectionChanged, this, &TableEditorBehaviour::OnSelectionChanged);
+    connect(save, &QAbstractButton::clicked, this, &TableEditorBehaviour::SaveSelected);
+    connect(reset, &QAbstractButton::clicked, this, &TableEditorBehaviour::ResetSelected);
+}
+
+void TableEditorBehaviour::OnSelectionChanged(TreeItem* left, TreeItem* chosen) {
+    // The fields still hold the texts of the entry being left.
+    if (left && autoSave_->IsChecked()) {
+        actions_.save(TreeList::ItemValue(left));
+    }
+    actions_.show(TreeList::ItemValue(chosen));
+}
+
+void TableEditorBehaviour::SaveSelected() {
+    if (TreeItem* item = list_ ? list_->SelectedItem() : nullptr) {
+        actions_.save(TreeList::ItemValue(item));
+    }
+}
+
+void TableEditorBehaviour::ResetSelected() {
+    TreeItem* item = list_ ? list_->SelectedItem() : nullptr;
+    if (!item) {
+        return;
+    }
+    if (actions_.reset) {
+        actions_.reset(TreeList::ItemValue(item));
+    } else {
+        Reselect(item);
+    }
+}
+
+void TableEditorBehaviour::Reselect(TreeItem* item) {
+    TreeItem* neighbour = list_->NextSibling(item);
+    if (!neighbour) {
+        neighbour = list_->PrevSibling(item);
+    }
+    const bool autoSave = autoSave_->IsChecked();
+    autoSave_->SetCheck(false);
+    if (neighbour) {
+        list_->SelectItem(neighbour);
+        list_->SelectItem(item);
+    } else {
+        // A list of one entry: show it again directly.
+        actions_.show(TreeList::ItemValue(item));
+    }
+    autoSave_->SetCheck(autoSave);
+}

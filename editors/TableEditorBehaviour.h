@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/toolkit/TreeList.h"
+#include "editors/TableEntry.h"
+
+#include <QObject>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class CheckBox;
+class QAbstractButton;
+
+// What every table editor does with its entry list and buttons: a change of selection saves
+// the entry left when auto-save is checked and shows the entry chosen; Save saves the selected
+// entry; Reset Selection resets it; "OK (Saves)" saves it before the dialog ends. The editor
+// supplies what showing, saving and resetting an entry means.
+class TableEditorBehaviour : public QObject {
+    Q_OBJECT
+public:
+    using EntryAction = std::function<void(std::uint32_t value)>;
+    struct Actions {
+        EntryAction show;
+        EntryAction save;
+        // Empty: Reset Selection selects a neighbour and then the entry again, with auto-save
+        // suspended, so the entry is shown afresh and nothing is written.
+        EntryAction reset;
+    };
+
+    explicit TableEditorBehaviour(Actions actions);
+
+    // Binds to the controls of a new run of the dialog and fills the list in order. Nothing is
+    // selected and auto-save starts unchecked.
+    void Attach(TreeList* list, CheckBox* autoSave, QAbstractButton* save, QAbstractButton* reset,
+                const std::vector<TableEntry>& entries);
+
+    // Saves the selected entry, if any; "OK (Saves)" calls this before ending the dialog.
+    void SaveSelected();
+    void ResetSelected();
+
+private:
+    void OnSelectionChanged(TreeItem* left, TreeItem* chosen);
+    void Reselect(TreeItem* item);
+
+    Actions actions_;
+    TreeList* list_ = nullptr;
+    CheckBox* autoSave_ = nullptr;
+};
