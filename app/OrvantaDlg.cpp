@@ -142,6 +142,8 @@ Dialog* COrvantaDlg::EditorFor(int command) {
             return &weaponEditor_;
         case kCmdGoldDropEditor:
             return &goldDropEditor_;
+        case kCmdShopEditor:
+            return &shopEditor_;
         default:
             return nullptr;
     }

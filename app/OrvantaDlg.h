@@ -4,6 +4,7 @@
 #include "editors/ArmorEditorDlg.h"
 #include "editors/GoldDropEditor.h"
 #include "editors/WeaponEditorDlg.h"
+#include "shops/ShopInventoryEditor.h"
 
 #include <QIcon>
 
@@ -53,5 +54,6 @@ private:
     CArmorEditorDlg armorEditor_;
     CWeaponEditorDlg weaponEditor_;
     CGoldDropEditor goldDropEditor_;
+    CShopInventoryEditor shopEditor_;
     QIcon icon_;
 };

@@ -217,6 +217,7 @@ TEST_F(MainWindowTest, EditorCommandsOpenTheirEditors) {
         {kCmdArmorEditor, "Orvanta - Armor Editor"},
         {kCmdWeaponEditor, "Orvanta - Weapon Editor"},
         {kCmdGoldDropEditor, "Dialog"},
+        {kCmdShopEditor, "Shop Inventory Editor"},
     };
     for (const auto& [command, caption] : editors) {
         QString title;

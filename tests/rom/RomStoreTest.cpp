@@ -82,7 +82,8 @@ TEST_F(RomStoreTest, RefusesOtherLengthsAndLeavesTheImagesAlone) {
 
 TEST_F(RomStoreTest, PathsThatCannotBeOpenedGiveTwo) {
     QDir(dir_.path()).mkdir("folder");
-    const QString cases[] = {Path("missing.nes"), Path("folder"), QString(), Path("no/such/dir.nes")};
+    const QString cases[] = {Path("missing.nes"), Path("folder"), QString(),
+                             Path("no/such/dir.nes")};
     for (const QString& path : cases) {
         SCOPED_TRACE(path.toStdString());
         LoadGoodRom();
@@ -172,6 +173,30 @@ TEST_F(RomStoreTest, TargetsThatCannotBeOpenedGiveTwoAndCreateNothing) {
 
     // Neither a given path nor a loaded one.
     EXPECT_EQ(SaveRomFile(QString()), kRomCannotOpen);
+}
+
+TEST_F(RomStoreTest, SavingThroughALinkUpdatesTheFileItPointsTo) {
+    const QString real = WriteRom("real.nes", fixture::PatternedImage(1));
+    const QString link = Path("link.nes");
+    ASSERT_TRUE(QFile::link(real, link));
+    g_rom = fixture::PatternedImage(2);
+
+    ASSERT_EQ(SaveRomFile(link), kRomOk);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(fixture::ReadFile(real), fixture::Bytes(g_rom));
+}
+
+TEST_F(RomStoreTest, SavingOntoTheLoadedFileThenLoadingItBack) {
+    const QString path = WriteRom("rom.nes", fixture::PatternedImage(3));
+    ASSERT_EQ(LoadRomFile(path), kRomOk);
+    g_rom[0x34BEE] = 0x77;
+    const RomImage saved = g_rom;
+    ASSERT_EQ(SaveRomFile(path), kRomOk);
+    EXPECT_EQ(g_romPristine, fixture::PatternedImage(3));
+
+    ASSERT_EQ(LoadRomFile(path), kRomOk);
+    EXPECT_EQ(g_rom, saved);
+    EXPECT_EQ(g_romPristine, saved);
 }
 
 TEST_F(RomStoreTest, ReadOnlyTargetIsRefusedForOrdinaryUsers) {

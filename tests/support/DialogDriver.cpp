@@ -63,12 +63,13 @@ FakePrompts::FakePrompts() {
         });
     previousChooser_ = SetFileChooserFunction([this](QWidget*, const QString& filter) {
         chooserFilters.push_back(filter);
+        std::optional<QString> answer;
         if (answers_.empty()) {
             ADD_FAILURE() << "file chooser shown without a prepared answer";
-            return std::optional<QString>();
+        } else {
+            answer.swap(answers_.front());
+            answers_.pop_front();
         }
-        std::optional<QString> answer = answers_.front();
-        answers_.pop_front();
         return answer;
     });
 }
