@@ -1,0 +1,143 @@
+#include "app/toolkit/CheckBox.h"
+#include "app/toolkit/DialogUnits.h"
+#include "app/toolkit/DropList.h"
+#include "app/toolkit/EditControl.h"
+#include "app/toolkit/StaticText.h"
+#include "app/toolkit/TreeList.h"
+#include "tests/support/DialogDriver.h"
+#include "tests/support/QtPrinters.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TEST(EditControl, ReportsEveryChangeBeforeSetTextReturns) {
+    EditControl edit;
+    edit.show();
+    std::vector<QString> seen;
+    QObject::connect(&edit, &EditControl::Changed, [&] { seen.push_back(edit.Text()); });
+
+    edit.SetText("9C");
+    edit.SetText("9C");  // the same text again still notifies
+    edit.SetText("");
+    driver::Type(&edit, "1f");
+    EXPECT_EQ(seen, (std::vector<QString>{"9C", "9C", "", "1", "1f"}));
+}
+
+TEST(EditControl, FetchIntoABufferKeepsAllButTheTerminatorsPlace) {
+    EditControl edit;
+    edit.SetText("00FF");
+    EXPECT_EQ(edit.TextLimited(4), "00F");
+    EXPECT_EQ(edit.TextLimited(5), "00FF");
+    EXPECT_EQ(edit.TextLimited(1), "");
+}
+
+TEST(CheckBox, OnlyAUserClickRaisesClicked) {
+    CheckBox box("Poison");
+    box.show();
+    QSignalSpy clicks(&box, &QAbstractButton::clicked);
+    box.SetCheck(true);
+    box.SetCheck(false);
+    EXPECT_EQ(clicks.count(), 0);
+    driver::Click(&box);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_TRUE(box.IsChecked());
+}
+
+TEST(DropList, AppendsInOrderWithoutSelecting) {
+    DropList list;
+    for (const char* name : {"Sword of Wind", "Ball of Fire", "Antidote"}) {
+        list.AddString(name);
+    }
+    EXPECT_EQ(list.GetCurSel(), -1);
+    EXPECT_EQ(list.itemText(0), "Sword of Wind");
+    EXPECT_EQ(list.itemText(2), "Antidote");
+    list.SetCurSel(2);
+    EXPECT_EQ(list.GetCurSel(), 2);
+    list.AddString("Flight");
+    EXPECT_EQ(list.GetCurSel(), 2);
+    list.SetCurSel(-1);
+    EXPECT_EQ(list.GetCurSel(), -1);
+    list.SetCurSel(99);
+    EXPECT_EQ(list.GetCurSel(), -1);
+}
+
+class TreeListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (std::uint32_t value : {0u, 0x100u, 0xFFFFFFFFu}) {
+            items_.push_back(list_.InsertItem(QString::number(value), value));
+        }
+        list_.resize(200, 200);
+        list_.show();
+        QObject::connect(&list_, &TreeList::SelectionChanged,
+                         [this](TreeItem* left, TreeItem* chosen) {
+                             changes_.push_back({left, chosen});
+                         });
+    }
+
+    TreeList list_;
+    std::vector<TreeItem*> items_;
+    std::vector<std::pair<TreeItem*, TreeItem*>> changes_;
+};
+
+TEST_F(TreeListTest, KeepsValuesAndSiblings) {
+    EXPECT_EQ(TreeList::ItemValue(items_[0]), 0u);
+    EXPECT_EQ(TreeList::ItemValue(items_[2]), 0xFFFFFFFFu);
+    EXPECT_EQ(list_.NextSibling(items_[0]), items_[1]);
+    EXPECT_EQ(list_.NextSibling(items_[2]), nullptr);
+    EXPECT_EQ(list_.PrevSibling(items_[0]), nullptr);
+    EXPECT_EQ(list_.PrevSibling(items_[2]), items_[1]);
+    EXPECT_EQ(list_.SelectedItem(), nullptr);
+}
+
+TEST_F(TreeListTest, ReportsEverySelectionChangeWithTheItemLeft) {
+    list_.SelectItem(items_[1]);
+    driver::Select(&list_, 0);
+    QTest::keyClick(list_.viewport(), Qt::Key_Down);
+    QTest::keyClick(list_.viewport(), Qt::Key_Down);
+    using Change = std::pair<TreeItem*, TreeItem*>;
+    EXPECT_EQ(changes_, (std::vector<Change>{{nullptr, items_[1]},
+                                             {items_[1], items_[0]},
+                                             {items_[0], items_[1]},
+                                             {items_[1], items_[2]}}));
+    EXPECT_EQ(list_.SelectedItem(), items_[2]);
+}
+
+TEST_F(TreeListTest, CtrlClickDoesNotClearTheSelection) {
+    driver::Select(&list_, 1);
+    const QPoint point = list_.visualItemRect(items_[1]).center();
+    QTest::mouseClick(list_.viewport(), Qt::LeftButton, Qt::ControlModifier, point);
+    EXPECT_EQ(list_.SelectedItem(), items_[1]);
+    EXPECT_EQ(list_.selectedItems().size(), 1);
+    EXPECT_EQ(changes_.size(), 1u);
+}
+
+TEST(StaticText, KeepsItsTextAsSet) {
+    StaticText text("Monster Index:", false);
+    text.SetText("Monster Index:\t\tFE");
+    EXPECT_EQ(text.Text(), "Monster Index:\t\tFE");
+}
+
+TEST(DialogUnits, ScaleWithTheFont) {
+    QFont small = QApplication::font();
+    small.setPointSize(8);
+    QFont large = small;
+    large.setPointSize(16);
+    const DialogUnits a(small);
+    const DialogUnits b(large);
+    EXPECT_GT(a.X(100), 0);
+    EXPECT_GT(b.X(100), a.X(100));
+    EXPECT_GT(b.Y(100), a.Y(100));
+    // Four horizontal units make one average character, eight vertical units one line.
+    EXPECT_EQ(a.Y(8), QFontMetrics(small).height());
+}
+
+}  // namespace
