@@ -1,14 +1,14 @@
 #include "app/OrvantaApp.h"
 
 #include "app/OrvantaDlg.h"
+#include "VersionInfo.h"
 
 #include <QApplication>
 
 #include <memory>
 
 bool COrvantaApp::InitInstance() {
-    QApplication::setApplicationName(QStringLiteral("Orvanta"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Orvanta"));
+    QApplication::setApplicationName(QStringLiteral(ORVANTA_PRODUCT_NAME));
     QApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION));
     // Settings are named but never read or written.
     QApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
