@@ -1,0 +1,210 @@
+#include "monsters/MonsterEditorDlg.h"
+
+#include "app/toolkit/CheckBox.h"
+#include "app/toolkit/DropList.h"
+#include "app/toolkit/EditControl.h"
+#include "app/toolkit/StaticText.h"
+#include "editors/GoldDropTable.h"
+#include "editors/HexText.h"
+#include "monsters/MonsterBitFields.h"
+#include "monsters/MonsterCatalogue.h"
+#include "monsters/MonsterFieldText.h"
+#include "monsters/MonsterInfoPanel.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int kTemplate = 130;
+constexpr int kAppIcon = 128;
+
+enum Control {
+    kList = 1002,
+    kReset = 1007,
+    kIndexText = 1016,
+    kPointerText = 1017,
+    kOffsetText = 1018,
+    kLengthText = 1023,
+    kEarth = 1019,
+    kFire = 1020,
+    kWater = 1021,
+    kThunder = 1022,
+    kSave = 1036,
+    kAutoSave = 1045,
+    kNote = 1046,
+    kLevelComponent = 1049,
+    kActualExperience = 1058,
+    kPoison = 1059,
+    kParalysis = 1060,
+    kCurse = 1061,
+    kGoldDrop = 1064,
+    kStone = 1086,
+};
+
+// Fields with derived controls, and field 20, which is edited through boxes and a selector.
+constexpr int kLevelField = 12;
+constexpr int kMoreAttackField = 18;
+constexpr int kResistanceField = 20;
+constexpr int kFactorField = 21;
+
+// The edit of each field, by field number; 0 for field 20.
+constexpr std::array<int, kMonsterFieldCount> kFieldEdits = {
+    1004, 1005, 1006, 1010, 1014, 1013, 1015, 1024, 1008, 1009, 1025, 1011, 1012, 1026, 1027, 1028,
+    1029, 1030, 1031, 1032, 0,    1034, 1035, 1037, 1038, 1039, 1040, 1041, 1042, 1043, 1044,
+};
+
+// The bit of field 20 behind each resistance box, in the order of resistances_.
+constexpr std::array<std::uint8_t, 4> kResistanceBits = {kEarthBit, kFireBit, kWaterBit,
+                                                         kThunderBit};
+
+}  // namespace
+
+CMonsterEditorDlg::CMonsterEditorDlg(QWidget* parentWindow)
+    : Dialog(kTemplate, parentWindow),
+      behaviour_({[this](std::uint32_t v) { ShowMonster(v); },
+                  [this](std::uint32_t v) { SaveMonster(v); },
+                  // None: Reset Selection selects the entry again, showing the record copy.
+                  {}}),
+      icon_(LoadAppIcon(kAppIcon)) {}
+
+void CMonsterEditorDlg::DoDataExchange() {
+    list_ = Control<TreeList>(kList);
+    for (int field = 0; field < kMonsterFieldCount; ++field) {
+        fieldEdits_[field] =
+            kFieldEdits[field] ? Control<EditControl>(kFieldEdits[field]) : nullptr;
+    }
+    levelComponent_ = Control<EditControl>(kLevelComponent);
+    actualExperience_ = Control<EditControl>(kActualExperience);
+    indexText_ = Control<StaticText>(kIndexText);
+    pointerText_ = Control<StaticText>(kPointerText);
+    offsetText_ = Control<StaticText>(kOffsetText);
+    lengthText_ = Control<StaticText>(kLengthText);
+    note_ = Control<StaticText>(kNote);
+    resistances_ = {Control<CheckBox>(kEarth), Control<CheckBox>(kFire), Control<CheckBox>(kWater),
+                    Control<CheckBox>(kThunder)};
+    poison_ = Control<CheckBox>(kPoison);
+    paralysis_ = Control<CheckBox>(kParalysis);
+    curse_ = Control<CheckBox>(kCurse);
+    stone_ = Control<CheckBox>(kStone);
+    goldDrop_ = Control<DropList>(kGoldDrop);
+    autoSave_ = Control<CheckBox>(kAutoSave);
+    save_ = Control<QPushButton>(kSave);
+    reset_ = Control<QPushButton>(kReset);
+}
+
+bool CMonsterEditorDlg::OnInitDialog() {
+    Dialog::OnInitDialog();
+    SetIcon(icon_, true);
+    SetIcon(icon_, false);
+    records_.Fill(g_rom);
+    linked_.Attach({list_, fieldEdits_[kLevelField], levelComponent_, fieldEdits_[kMoreAttackField],
+                    fieldEdits_[kFactorField], actualExperience_, poison_, paralysis_, curse_,
+                    stone_});
+    std::vector<TableEntry> entries;
+    for (int index = 0; index < kMonsterCount; ++index) {
+        const auto monster = static_cast<MonsterIndex>(index);
+        entries.push_back({MonsterLabel(monster, records_.Record(monster).Offset()),
+                           static_cast<std::uint32_t>(index)});
+    }
+    behaviour_.Attach(list_, autoSave_, save_, reset_, entries);
+    FillGoldDropSelector();
+    return true;
+}
+
+void CMonsterEditorDlg::OnOK() {
+    behaviour_.SaveSelected();
+    Dialog::OnOK();
+}
+
+void CMonsterEditorDlg::FillGoldDropSelector() {
+    // Entry n of the selector is gold drop index n.
+    for (int n = 0; n < GoldDropTable::kEntries; ++n) {
+        goldDrop_->AddString(FormatHex(GoldDropTable::Amount(g_rom, n)));
+    }
+}
+
+void CMonsterEditorDlg::ShowMonster(std::uint32_t value) {
+    const auto index = static_cast<MonsterIndex>(value);
+    const MonsterInfoTexts info = MonsterInfo(index, records_.Record(index));
+    pointerText_->SetText(info.pointer);
+    offsetText_->SetText(info.offset);
+    lengthText_->SetText(info.length);
+    indexText_->SetText(info.index);
+    note_->SetText(MonsterNote(index));
+    // Setting the texts of fields 12, 18 and 21 runs their handlers, which fill the derived
+    // controls; field 20 comes last.
+    for (int field = 0; field < kMonsterFieldCount; ++field) {
+        if (field != kResistanceField) {
+            ShowField(index, field);
+        }
+    }
+    ShowResistancesAndGoldDrop(index);
+}
+
+void CMonsterEditorDlg::ShowField(MonsterIndex index, int field) {
+    const bool present = records_.FieldPresent(index, field);
+    switch (field) {
+        case kLevelField:
+            if (!present) {
+                poison_->SetCheck(false);
+                levelComponent_->SetText({});
+            }
+            poison_->Enable(present);
+            levelComponent_->Enable(present);
+            break;
+        case kMoreAttackField:
+            for (CheckBox* box : {paralysis_, stone_, curse_}) {
+                if (!present) {
+                    box->SetCheck(false);
+                }
+                box->Enable(present);
+            }
+            break;
+        case kFactorField:
+            if (!present) {
+                actualExperience_->SetText({});
+            }
+            actualExperience_->Enable(present);
+            break;
+        default:
+            break;
+    }
+    EditControl* edit = fieldEdits_[field];
+    edit->Enable(present);
+    edit->SetText(present ? FormatHexByte(records_.Record(index).values[field]) : QString());
+}
+
+void CMonsterEditorDlg::ShowResistancesAndGoldDrop(MonsterIndex index) {
+    const bool present = records_.FieldPresent(index, kResistanceField);
+    const std::uint8_t field20 = present ? records_.Record(index).values[kResistanceField] : 0;
+    for (std::size_t i = 0; i < resistances_.size(); ++i) {
+        resistances_[i]->SetCheck(IsBitSet(field20, kResistanceBits[i]));
+        resistances_[i]->Enable(present);
+    }
+    goldDrop_->SetCurSel(present ? GoldDropIndex(field20) : -1);
+    goldDrop_->Enable(present);
+}
+
+void CMonsterEditorDlg::SaveMonster(std::uint32_t value) {
+    MonsterFieldBytes bytes{};
+    for (int field = 0; field < kMonsterFieldCount; ++field) {
+        if (fieldEdits_[field]) {
+            bytes[field] = MonsterFieldByte(fieldEdits_[field]->Text());
+        }
+    }
+    bytes[kResistanceField] = ComposedResistancesAndGoldDrop();
+    records_.Save(g_rom, static_cast<MonsterIndex>(value), bytes);
+}
+
+std::uint8_t CMonsterEditorDlg::ComposedResistancesAndGoldDrop() const {
+    std::uint8_t resistances = 0;
+    for (std::size_t i = 0; i < resistances_.size(); ++i) {
+        resistances = WithBit(resistances, kResistanceBits[i], resistances_[i]->IsChecked());
+    }
+    // No gold drop selected counts as entry 0.
+    const int goldDrop = std::max(goldDrop_->GetCurSel(), 0);
+    return ComposeField20(resistances, static_cast<std::uint8_t>(goldDrop));
+}

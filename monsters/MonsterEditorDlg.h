@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/toolkit/Dialog.h"
+#include "editors/TableEditorBehaviour.h"
+#include "monsters/MonsterLinkedWidgets.h"
+#include "monsters/MonsterRecordCopy.h"
+
+#include <QIcon>
+
+#include <array>
+#include <cstdint>
+
+class CheckBox;
+class DropList;
+class EditControl;
+class QPushButton;
+class StaticText;
+
+// Edits the records of the 256 monsters and monster attack objects: every field, the elemental
+// resistances, the gold drop, and the derived controls that follow fields 12, 18 and 21.
+// Entries are shown from the editor's own copy of the records, refilled at each opening; Reset
+// Selection shows the entry again from that copy.
+class CMonsterEditorDlg : public Dialog {
+    Q_OBJECT
+public:
+    explicit CMonsterEditorDlg(QWidget* parentWindow = nullptr);
+
+protected:
+    void DoDataExchange() override;
+    bool OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    void FillGoldDropSelector();
+    void ShowMonster(std::uint32_t value);
+    // Fills field `field`'s edit, or empties and disables it when the record has no such field,
+    // together with the derived controls that go with it.
+    void ShowField(MonsterIndex index, int field);
+    void ShowResistancesAndGoldDrop(MonsterIndex index);
+    void SaveMonster(std::uint32_t value);
+    [[nodiscard]] std::uint8_t ComposedResistancesAndGoldDrop() const;
+
+    MonsterRecordCopy records_;
+    MonsterLinkedWidgets linked_{records_};
+    TableEditorBehaviour behaviour_;
+    QIcon icon_;
+
+    TreeList* list_ = nullptr;
+    // By field number; field 20 has no edit of its own.
+    std::array<EditControl*, kMonsterFieldCount> fieldEdits_{};
+    EditControl* levelComponent_ = nullptr;
+    EditControl* actualExperience_ = nullptr;
+    StaticText* indexText_ = nullptr;
+    StaticText* pointerText_ = nullptr;
+    StaticText* offsetText_ = nullptr;
+    StaticText* lengthText_ = nullptr;
+    StaticText* note_ = nullptr;
+    // Earth, Fire, Water, Thunder.
+    std::array<CheckBox*, 4> resistances_{};
+    CheckBox* poison_ = nullptr;
+    CheckBox* paralysis_ = nullptr;
+    CheckBox* curse_ = nullptr;
+    CheckBox* stone_ = nullptr;
+    DropList* goldDrop_ = nullptr;
+    CheckBox* autoSave_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QPushButton* reset_ = nullptr;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "monsters/MonsterTable.h"
+#include "rom/RomStore.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// The byte each field's control gives at a save, by field number; none where the text holds no
+// number.
+using MonsterFieldBytes = std::array<std::optional<std::uint8_t>, kMonsterFieldCount>;
+
+// The monster editor's own copy of all 256 records, read when it opens. Entries are shown from
+// the copy; a save writes the copy and the working image together.
+class MonsterRecordCopy {
+public:
+    void Fill(const RomImage& image);
+
+    [[nodiscard]] const MonsterRecord& Record(MonsterIndex index) const { return records_[index]; }
+    // Whether the record as held in the copy has `field`: its layout follows its field 10.
+    [[nodiscard]] bool FieldPresent(MonsterIndex index, int field) const;
+
+    // Stores the record's fields in the layout the saved field 10 selects, in the copy and from
+    // the record's offset in `image`. A field without a byte keeps the value the copy holds. A
+    // field the copy's layout did not have, which a change of field 10 brings in, had no control
+    // to edit: it keeps the byte `image` already holds at its position.
+    void Save(RomImage& image, MonsterIndex index, const MonsterFieldBytes& bytes);
+
+private:
+    std::array<MonsterRecord, kMonsterCount> records_{};
+};
