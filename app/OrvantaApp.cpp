@@ -1,7 +1,7 @@
 #include "app/OrvantaApp.h"
 
-#include "app/OrvantaDlg.h"
 #include "VersionInfo.h"
+#include "app/OrvantaDlg.h"
 
 #include <QApplication>
 

@@ -140,6 +140,8 @@ Dialog* COrvantaDlg::EditorFor(int command) {
             return &armorEditor_;
         case kCmdWeaponEditor:
             return &weaponEditor_;
+        case kCmdMonsterEditor:
+            return &monsterEditor_;
         case kCmdGoldDropEditor:
             return &goldDropEditor_;
         case kCmdShopEditor:

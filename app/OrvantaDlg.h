@@ -4,6 +4,7 @@
 #include "editors/ArmorEditorDlg.h"
 #include "editors/GoldDropEditor.h"
 #include "editors/WeaponEditorDlg.h"
+#include "monsters/MonsterEditorDlg.h"
 #include "shops/ShopInventoryEditor.h"
 
 #include <QIcon>
@@ -52,6 +53,7 @@ private:
     LogPane* logPane_ = nullptr;
     // Built once with the window and reused for every opening.
     CArmorEditorDlg armorEditor_;
+    CMonsterEditorDlg monsterEditor_;
     CWeaponEditorDlg weaponEditor_;
     CGoldDropEditor goldDropEditor_;
     CShopInventoryEditor shopEditor_;

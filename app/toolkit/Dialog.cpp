@@ -42,7 +42,7 @@ QWidget* CreateControl(const ControlTemplate& t, QWidget* parent) {
             return box;
         }
         case ControlKind::Static:
-            return new StaticText(t.text, t.HasStyle("noprefix"), parent);
+            return new StaticText(t.text, {t.HasStyle("noprefix"), t.HasStyle("vscroll")}, parent);
         case ControlKind::Edit:
             if (t.HasStyle("multiline")) {
                 return new LogPane(parent);

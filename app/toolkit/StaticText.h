@@ -2,12 +2,20 @@
 
 #include <QWidget>
 
+class QLabel;
+
 // A left-aligned static text: tabs are expanded, long lines wrap at word boundaries, and an
-// ampersand marks a mnemonic unless the text is shown without prefix processing.
+// ampersand marks a mnemonic unless the text is shown without prefix processing. A scrolling
+// static shows a vertical scroll bar when its text is taller than the control.
 class StaticText : public QWidget {
     Q_OBJECT
 public:
-    explicit StaticText(const QString& text, bool noPrefix, QWidget* parent = nullptr);
+    struct Style {
+        bool noPrefix = false;
+        bool scrolling = false;
+    };
+
+    StaticText(const QString& text, Style style, QWidget* parent = nullptr);
 
     void SetText(const QString& text);
     [[nodiscard]] QString Text() const { return text_; }
@@ -17,5 +25,6 @@ protected:
 
 private:
     QString text_;
-    bool noPrefix_;
+    Style style_;
+    QLabel* scrollingLabel_ = nullptr;
 };

@@ -216,6 +216,7 @@ TEST_F(MainWindowTest, EditorCommandsOpenTheirEditors) {
     const std::pair<int, QString> editors[] = {
         {kCmdArmorEditor, "Orvanta - Armor Editor"},
         {kCmdWeaponEditor, "Orvanta - Weapon Editor"},
+        {kCmdMonsterEditor, "Orvanta - Monster Editor"},
         {kCmdGoldDropEditor, "Dialog"},
         {kCmdShopEditor, "Shop Inventory Editor"},
     };

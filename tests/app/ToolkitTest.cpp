@@ -121,7 +121,7 @@ TEST_F(TreeListTest, CtrlClickDoesNotClearTheSelection) {
 }
 
 TEST(StaticText, KeepsItsTextAsSet) {
-    StaticText text("Monster Index:", false);
+    StaticText text("Monster Index:", {});
     text.SetText("Monster Index:\t\tFE");
     EXPECT_EQ(text.Text(), "Monster Index:\t\tFE");
 }

@@ -14,6 +14,22 @@ void Click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+void TypeKeys(QWidget* widget, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F) {
+            QTest::keyClick(widget, static_cast<char>(c.unicode()));
+            continue;
+        }
+        // Keys with no key code of their own arrive as text, a surrogate pair in one event.
+        const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString keyText = text.mid(i, length);
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, keyText, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, keyText, Qt::NoModifier);
+        i += length - 1;
+    }
+}
+
 void Type(EditControl* edit, const QString& text) {
     ASSERT_NE(edit, nullptr);
     edit->setFocus();
@@ -21,7 +37,7 @@ void Type(EditControl* edit, const QString& text) {
     if (text.isEmpty()) {
         QTest::keyClick(edit, Qt::Key_Backspace);
     } else {
-        QTest::keyClicks(edit, text);
+        TypeKeys(edit, text);
     }
 }
 

@@ -21,6 +21,8 @@
 namespace driver {
 
 void Click(QAbstractButton* button);
+// Presses the keys of `text`, any characters at all, into the focused `widget`.
+void TypeKeys(QWidget* widget, const QString& text);
 // Replaces an edit's text by typing: select all, then the keys of `text` (or Backspace).
 void Type(EditControl* edit, const QString& text);
 // Clicks the item at `row` of the list.
