@@ -1,3 +1,5 @@
+#include "bench/RatioReporter.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -12,7 +14,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,0 +1,22 @@
+#include "bench/BenchImage.h"
+#include "monsters/MonsterTable.h"
+#include "rom/RomStore.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Reading every monster record through the pointer table and writing each one back.
+void BM_ReadAndWriteAllMonsterRecords(benchmark::State& state) {
+    LoadBenchImage();
+    for (auto _ : state) {
+        for (int index = 0; index < kMonsterCount; ++index) {
+            const auto monster = static_cast<MonsterIndex>(index);
+            WriteMonsterRecord(g_rom, monster, ReadMonsterRecord(g_rom, monster));
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ReadAndWriteAllMonsterRecords)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+
+// The console report, followed by the ratio of each benchmark to its baseline: a benchmark
+// named BM_X is compared with BM_X_Baseline, by their medians when the run was repeated.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override;
+    void Finalize() override;
+
+private:
+    std::map<std::string, double> times_;  // real time per iteration, by function name
+};
