@@ -18,19 +18,23 @@
 
 namespace {
 
-// Selects `row` of the entry list numbered `listId`, as a click would.
-void SelectRow(Dialog& dialog, int listId, int row) {
-    auto* list = dialog.Control<TreeList>(listId);
-    list->SelectItem(list->topLevelItem(row));
-}
-
 bool Render(Dialog& dialog, const QDir& folder, const QString& name) {
-    const QString path = folder.filePath(name + QStringLiteral(".png"));
     QCoreApplication::processEvents();  // let pending layout and scrolling settle
+    const QString path = folder.filePath(name + QStringLiteral(".png"));
     const bool saved = dialog.Window()->grab().save(path);
     QTextStream(stdout) << (saved ? "wrote " : "could not write ") << path << '\n';
     dialog.Destroy();
     return saved;
+}
+
+// Opens an editor, selects `row` of its entry list (numbered `listId`) and renders it.
+template <class Editor>
+bool RenderEditor(const QDir& folder, const QString& name, int listId, int row) {
+    Editor editor;
+    editor.Create();
+    auto* list = editor.template Control<TreeList>(listId);
+    list->SelectItem(list->topLevelItem(row));
+    return Render(editor, folder, name);
 }
 
 RomImage SampleImage() {
@@ -66,29 +70,10 @@ int main(int argc, char** argv) {
     main.AppendLog(QStringLiteral("File Opened Successfully"));
     ok &= Render(main, folder, QStringLiteral("main-window"));
 
-    CArmorEditorDlg armor;
-    armor.Create();
-    SelectRow(armor, 1008, 10);
-    ok &= Render(armor, folder, QStringLiteral("armor-editor"));
-
-    CWeaponEditorDlg weapon;
-    weapon.Create();
-    SelectRow(weapon, 1050, 2);
-    ok &= Render(weapon, folder, QStringLiteral("weapon-editor"));
-
-    CGoldDropEditor gold;
-    gold.Create();
-    SelectRow(gold, 1060, 2);
-    ok &= Render(gold, folder, QStringLiteral("gold-drop-editor"));
-
-    CMonsterEditorDlg monster;
-    monster.Create();
-    SelectRow(monster, 1002, 188);
-    ok &= Render(monster, folder, QStringLiteral("monster-editor"));
-
-    CShopInventoryEditor shop;
-    shop.Create();
-    SelectRow(shop, 1068, 0);
-    ok &= Render(shop, folder, QStringLiteral("shop-editor"));
+    ok &= RenderEditor<CArmorEditorDlg>(folder, QStringLiteral("armor-editor"), 1008, 10);
+    ok &= RenderEditor<CWeaponEditorDlg>(folder, QStringLiteral("weapon-editor"), 1050, 2);
+    ok &= RenderEditor<CGoldDropEditor>(folder, QStringLiteral("gold-drop-editor"), 1060, 2);
+    ok &= RenderEditor<CMonsterEditorDlg>(folder, QStringLiteral("monster-editor"), 1002, 188);
+    ok &= RenderEditor<CShopInventoryEditor>(folder, QStringLiteral("shop-editor"), 1068, 0);
     return ok ? 0 : 1;
 }
