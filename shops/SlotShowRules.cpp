@@ -27,15 +27,10 @@ SlotChange ShowSlot(std::uint8_t index, std::uint16_t price) {
         case IndexKind::kEmpty:
             break;
     }
-    return {.emptyChecked = true,
-            .forceChecked = false,
-            .forceEnabled = false,
-            .forcedIndexText = QString(),
-            .forcedIndexEnabled = false,
-            .selection = -1,
-            .selectorEnabled = false,
-            .priceText = QString(),
-            .priceEnabled = false};
+    // An empty slot shows as one whose Empty box was just checked.
+    SlotChange empty = EmptyClicked(true);
+    empty.emptyChecked = true;
+    return empty;
 }
 
 SlotChange EmptyClicked(bool checked) {
