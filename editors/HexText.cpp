@@ -66,17 +66,9 @@ std::optional<std::uint32_t> ScanHex(QStringView text) {
 }
 
 std::optional<std::uint8_t> ParseHexByte(QStringView field) {
-    const auto number = ScanHex(FirstChars(field, 3));
-    if (!number) {
-        return std::nullopt;
-    }
-    return static_cast<std::uint8_t>(*number & 0xFF);
+    return LowBits<std::uint8_t>(ScanHex(FirstChars(field, 3)));
 }
 
 std::optional<std::uint16_t> ParseHexWord(QStringView field) {
-    const auto number = ScanHex(FirstChars(field, 4));
-    if (!number) {
-        return std::nullopt;
-    }
-    return static_cast<std::uint16_t>(*number & 0xFFFF);
+    return LowBits<std::uint16_t>(ScanHex(FirstChars(field, 4)));
 }

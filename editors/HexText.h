@@ -26,6 +26,15 @@
     return text.first(std::min(count, text.size()));
 }
 
+// The low bits of a scanned number that fit in T; no number stays no number.
+template <class T>
+[[nodiscard]] std::optional<T> LowBits(std::optional<std::uint32_t> number) {
+    if (!number) {
+        return std::nullopt;
+    }
+    return static_cast<T>(*number);
+}
+
 // A byte field: its first three characters scanned, the low 8 bits kept.
 [[nodiscard]] std::optional<std::uint8_t> ParseHexByte(QStringView field);
 

@@ -6,9 +6,5 @@
 
 std::optional<std::uint8_t> MonsterFieldByte(QStringView text) {
     const QString prefixed = QStringLiteral("0x").append(FirstChars(text, 3));
-    const auto number = ScanHex(prefixed);
-    if (!number) {
-        return std::nullopt;
-    }
-    return static_cast<std::uint8_t>(*number & 0xFF);
+    return LowBits<std::uint8_t>(ScanHex(prefixed));
 }

@@ -19,11 +19,7 @@ std::uint8_t ItemToStore(const SlotInput& input, std::uint8_t stored) {
 }  // namespace
 
 std::optional<std::uint8_t> ParseForcedIndex(QStringView field) {
-    const std::optional<std::uint32_t> number = ScanHex(FirstChars(field, 2));
-    if (!number) {
-        return std::nullopt;
-    }
-    return static_cast<std::uint8_t>(*number & 0xFF);
+    return LowBits<std::uint8_t>(ScanHex(FirstChars(field, 2)));
 }
 
 SlotValue SaveSlot(const SlotInput& input, SlotValue stored) {

@@ -6,6 +6,7 @@
 #include "monsters/MonsterEditorDlg.h"
 #include "monsters/MonsterTable.h"
 #include "shops/ShopInventoryEditor.h"
+#include "tests/editors/EditorFixture.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/MonsterFixture.h"
 #include "tests/support/RomFixture.h"
@@ -79,15 +80,9 @@ std::vector<bool> EditableOffsets(const RomImage& image) {
             editable[from + i] = true;
         }
     };
-    mark(0x34BD0, 18);  // armor
-    mark(0x34BE2, 5);   // weapon damage
-    mark(0x34BE8, 5);   // charge cost
-    for (std::size_t offset : {0x1AFFF, 0x1B018, 0x1B032, 0x1B09B, 0x1B0E6, 0x1B104, 0x1B04B,
-                               0x1B064, 0x1B07D, 0x1B123, 0x1B13C, 0x1B16C}) {
-        mark(offset, 1);
-    }
-    for (std::size_t i = 0; i < 16; ++i) {
-        mark(0x34BEE + 2 * i, 1);  // gold drop low bytes
+    for (std::size_t offset = 0; offset < kRomSize; ++offset) {
+        editable[offset] =
+            ArmorEditor::Owns(offset) || WeaponEditor::Owns(offset) || GoldDropEditor::Owns(offset);
     }
     for (std::size_t k : {0, 1, 3, 5, 7, 9}) {  // listed armor shops
         mark(0x21DB4 + 4 * k, 4);
