@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/toolkit/Dialog.h"
+#include "toolkit/Dialog.h"
 
 // The About box: the program's name, version and credits, closed by OK.
 class CAboutDlg : public Dialog {

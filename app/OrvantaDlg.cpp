@@ -1,9 +1,9 @@
 #include "app/OrvantaDlg.h"
 
 #include "app/AboutDlg.h"
-#include "app/toolkit/LogPane.h"
-#include "app/toolkit/Prompts.h"
 #include "rom/RomStore.h"
+#include "toolkit/LogPane.h"
+#include "toolkit/Prompts.h"
 
 #include <QMenu>
 
@@ -32,22 +32,25 @@ QString OpenResultLine(RomFileResult result) {
     return {};
 }
 
+// Saving has no length to check: it fails to open or fails to write.
 QString SaveResultLine(RomFileResult result) {
-    switch (result) {
-        case kRomOk:
-            return QStringLiteral("File Saved Successfully");
-        case kRomWrongLength:
-        case kRomCannotOpen:
-            return QStringLiteral("Error Opening File");
-        case kRomIoError:
-            return QStringLiteral("Error Writing File");
+    if (result == kRomOk) {
+        return QStringLiteral("File Saved Successfully");
     }
-    return {};
+    return result == kRomIoError ? QStringLiteral("Error Writing File")
+                                 : QStringLiteral("Error Opening File");
 }
 
 }  // namespace
 
-COrvantaDlg::COrvantaDlg() : Dialog(kMainTemplate), icon_(LoadAppIcon(kAppIcon)) {}
+COrvantaDlg::COrvantaDlg()
+    : Dialog(kMainTemplate),
+      armorEditor_(g_rom, g_romPristine),
+      monsterEditor_(g_rom, g_romPristine),
+      weaponEditor_(g_rom, g_romPristine),
+      goldDropEditor_(g_rom, g_romPristine),
+      shopEditor_(g_rom, g_romPristine),
+      icon_(LoadAppIcon(kAppIcon)) {}
 
 COrvantaDlg::~COrvantaDlg() = default;
 

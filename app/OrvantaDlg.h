@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/toolkit/Dialog.h"
 #include "editors/ArmorEditorDlg.h"
 #include "editors/GoldDropEditor.h"
 #include "editors/WeaponEditorDlg.h"
 #include "monsters/MonsterEditorDlg.h"
 #include "shops/ShopInventoryEditor.h"
+#include "toolkit/Dialog.h"
 
 #include <QIcon>
 
@@ -51,7 +51,7 @@ private:
     [[nodiscard]] Dialog* EditorFor(int command);
 
     LogPane* logPane_ = nullptr;
-    // Built once with the window and reused for every opening.
+    // Built once with the window over the store's images and reused for every opening.
     CArmorEditorDlg armorEditor_;
     CMonsterEditorDlg monsterEditor_;
     CWeaponEditorDlg weaponEditor_;

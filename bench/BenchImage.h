@@ -1,4 +1,9 @@
 #pragma once
 
-// Loads a working image of varied bytes into the store, as a successful load would.
+#include "rom/RomStore.h"
+
+// An image of varied bytes, the same on every call.
+[[nodiscard]] const RomImage& BenchImage();
+
+// Loads BenchImage() into the store, as a successful load of a file would.
 void LoadBenchImage();

@@ -1,11 +1,11 @@
-#include "app/toolkit/CheckBox.h"
-#include "app/toolkit/TreeList.h"
 #include "bench/BenchImage.h"
 #include "editors/ArmorEditorDlg.h"
 #include "editors/GoldDropEditor.h"
 #include "editors/WeaponEditorDlg.h"
 #include "monsters/MonsterEditorDlg.h"
 #include "shops/ShopInventoryEditor.h"
+#include "toolkit/CheckBox.h"
+#include "toolkit/TreeList.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,35 +13,29 @@
 
 namespace {
 
-// Each editor with its entry list and auto-save check box.
 struct Armor {
     using Dialog = CArmorEditorDlg;
-    static constexpr int kList = 1008, kAutoSave = 1047;
 };
 struct Weapon {
     using Dialog = CWeaponEditorDlg;
-    static constexpr int kList = 1050, kAutoSave = 1056;
 };
 struct GoldDrop {
     using Dialog = CGoldDropEditor;
-    static constexpr int kList = 1060, kAutoSave = 1062;
 };
 struct Monster {
     using Dialog = CMonsterEditorDlg;
-    static constexpr int kList = 1002, kAutoSave = 1045;
 };
 struct Shop {
     using Dialog = CShopInventoryEditor;
-    static constexpr int kList = 1068, kAutoSave = 1069;
 };
 
 // Constructing an editor and opening its window with its entries filled.
 template <class Editor>
 void BM_OpenEditor(benchmark::State& state) {
-    LoadBenchImage();
+    RomImage rom = BenchImage();
     std::optional<typename Editor::Dialog> dialog;
     for (auto _ : state) {
-        dialog.emplace();
+        dialog.emplace(rom, BenchImage());
         dialog->Create();
         state.PauseTiming();
         dialog.reset();
@@ -52,11 +46,11 @@ void BM_OpenEditor(benchmark::State& state) {
 // One change of selection: the entry left is auto-saved and the entry chosen shown.
 template <class Editor>
 void BM_ChangeSelection(benchmark::State& state) {
-    LoadBenchImage();
-    typename Editor::Dialog dialog;
+    RomImage rom = BenchImage();
+    typename Editor::Dialog dialog(rom, BenchImage());
     dialog.Create();
-    dialog.template Control<CheckBox>(Editor::kAutoSave)->SetCheck(true);
-    auto* list = dialog.template Control<TreeList>(Editor::kList);
+    dialog.template Control<CheckBox>(Editor::Dialog::kAutoSave)->SetCheck(true);
+    auto* list = dialog.template Control<TreeList>(Editor::Dialog::kList);
     int row = 0;
     for (auto _ : state) {
         row = (row + 1) % list->topLevelItemCount();

@@ -8,11 +8,11 @@ namespace {
 
 // Reading every monster record through the pointer table and writing each one back.
 void BM_ReadAndWriteAllMonsterRecords(benchmark::State& state) {
-    LoadBenchImage();
+    RomImage image = BenchImage();
     for (auto _ : state) {
         for (int index = 0; index < kMonsterCount; ++index) {
             const auto monster = static_cast<MonsterIndex>(index);
-            WriteMonsterRecord(g_rom, monster, ReadMonsterRecord(g_rom, monster));
+            WriteMonsterRecord(image, monster, ReadMonsterRecord(image, monster));
         }
         benchmark::ClobberMemory();
     }

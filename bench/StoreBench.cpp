@@ -20,7 +20,7 @@ struct BenchFiles {
         LoadBenchImage();
         QFile file(romPath());
         if (!file.open(QIODevice::WriteOnly) ||
-            file.write(reinterpret_cast<const char*>(g_rom.data()), kRomSize) !=
+            file.write(reinterpret_cast<const char*>(BenchImage().data()), kRomSize) !=
                 static_cast<qint64>(kRomSize)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(romPath()));
         }
@@ -70,12 +70,11 @@ BENCHMARK(BM_SaveRomFile)->Unit(benchmark::kMicrosecond);
 // The least a safe save must do: write a new file beside the target, flush it to disk, and
 // rename it over the target.
 void BM_SaveRomFile_Baseline(benchmark::State& state) {
-    LoadBenchImage();
     const QByteArray path = QFile::encodeName(Files().outPath());
     const QByteArray temporary = path + ".new";
     for (auto _ : state) {
         const int fd = open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        benchmark::DoNotOptimize(write(fd, g_rom.data(), g_rom.size()));
+        benchmark::DoNotOptimize(write(fd, BenchImage().data(), kRomSize));
         fsync(fd);
         close(fd);
         rename(temporary.constData(), path.constData());

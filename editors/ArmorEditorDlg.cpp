@@ -1,20 +1,19 @@
 #include "editors/ArmorEditorDlg.h"
 
-#include "app/toolkit/CheckBox.h"
-#include "app/toolkit/EditControl.h"
-
-#include <QPushButton>
+#include "toolkit/CheckBox.h"
+#include "toolkit/EditControl.h"
+#include "toolkit/PushButton.h"
 
 namespace {
 
 constexpr int kTemplate = 133;
 constexpr int kAppIcon = 128;
-enum Control { kList = 1008, kDefense = 1009, kReset = 1010, kSave = 1011, kAutoSave = 1047 };
 
 }  // namespace
 
-CArmorEditorDlg::CArmorEditorDlg(QWidget* parentWindow)
+CArmorEditorDlg::CArmorEditorDlg(RomImage& rom, const RomImage& pristine, QWidget* parentWindow)
     : Dialog(kTemplate, parentWindow),
+      fields_(table_, rom, pristine),
       behaviour_({[this](std::uint32_t v) { fields_.Show(v); },
                   [this](std::uint32_t v) { fields_.Save(v); },
                   [this](std::uint32_t v) { fields_.Reset(v); }}),
@@ -24,8 +23,8 @@ void CArmorEditorDlg::DoDataExchange() {
     list_ = Control<TreeList>(kList);
     defense_ = Control<EditControl>(kDefense);
     autoSave_ = Control<CheckBox>(kAutoSave);
-    save_ = Control<QPushButton>(kSave);
-    reset_ = Control<QPushButton>(kReset);
+    save_ = Control<PushButton>(kSave);
+    reset_ = Control<PushButton>(kReset);
 }
 
 bool CArmorEditorDlg::OnInitDialog() {

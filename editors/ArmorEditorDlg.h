@@ -1,21 +1,29 @@
 #pragma once
 
-#include "app/toolkit/Dialog.h"
 #include "editors/ArmorTable.h"
 #include "editors/ByteTableFields.h"
 #include "editors/TableEditorBehaviour.h"
+#include "toolkit/Dialog.h"
 
 #include <QIcon>
 
 class CheckBox;
 class EditControl;
-class QPushButton;
+class PushButton;
 
 // Edits the defense value of each armor and shield.
 class CArmorEditorDlg : public Dialog {
     Q_OBJECT
 public:
-    explicit CArmorEditorDlg(QWidget* parentWindow = nullptr);
+    // The template's numbers of the controls the editor binds.
+    enum ControlId : int {
+        kList = 1008,
+        kDefense = 1009,
+        kReset = 1010,
+        kSave = 1011,
+        kAutoSave = 1047
+    };
+    CArmorEditorDlg(RomImage& rom, const RomImage& pristine, QWidget* parentWindow = nullptr);
 
 protected:
     void DoDataExchange() override;
@@ -24,13 +32,13 @@ protected:
 
 private:
     ArmorTable table_;
-    ByteTableFields fields_{table_};
+    ByteTableFields fields_;
     TableEditorBehaviour behaviour_;
     QIcon icon_;
 
     TreeList* list_ = nullptr;
     EditControl* defense_ = nullptr;
     CheckBox* autoSave_ = nullptr;
-    QPushButton* save_ = nullptr;
-    QPushButton* reset_ = nullptr;
+    PushButton* save_ = nullptr;
+    PushButton* reset_ = nullptr;
 };

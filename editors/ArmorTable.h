@@ -6,7 +6,6 @@
 class ArmorTable : public ByteTable {
 public:
     static constexpr std::size_t kOffset = 0x34BD0;
-    static constexpr int kEntries = 18;
 
     [[nodiscard]] std::vector<TableEntry> Entries() const override;
     [[nodiscard]] int FieldCount() const override { return 1; }

@@ -1,9 +1,9 @@
 #include "editors/ByteTableFields.h"
 
-#include "app/toolkit/EditControl.h"
+#include "toolkit/EditControl.h"
 
 void ByteTableFields::Show(std::uint32_t value) {
-    SetTexts(ShowEntry(table_, g_rom, value));
+    SetTexts(ShowEntry(table_, rom_, value));
 }
 
 void ByteTableFields::Save(std::uint32_t value) {
@@ -11,11 +11,11 @@ void ByteTableFields::Save(std::uint32_t value) {
     for (const EditControl* field : fields_) {
         texts.append(field->Text());
     }
-    SaveEntry(table_, g_rom, value, texts);
+    SaveEntry(table_, rom_, value, texts);
 }
 
 void ByteTableFields::Reset(std::uint32_t value) {
-    SetTexts(ResetEntry(table_, g_rom, g_romPristine, value));
+    SetTexts(ResetEntry(table_, rom_, pristine_, value));
 }
 
 void ByteTableFields::SetTexts(const FieldTexts& texts) {

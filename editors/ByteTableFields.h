@@ -8,10 +8,11 @@
 class EditControl;
 
 // Shows, saves and resets the entries of a byte table through the data fields of an open
-// editor, on the store's working and pristine images.
+// editor, on the working and pristine images it is handed.
 class ByteTableFields {
 public:
-    explicit ByteTableFields(const ByteTable& table) : table_(table) {}
+    ByteTableFields(const ByteTable& table, RomImage& rom, const RomImage& pristine)
+        : table_(table), rom_(rom), pristine_(pristine) {}
 
     // The data fields of a new run, in field order.
     void Bind(std::vector<EditControl*> fields) { fields_ = std::move(fields); }
@@ -24,5 +25,7 @@ private:
     void SetTexts(const FieldTexts& texts);
 
     const ByteTable& table_;
+    RomImage& rom_;
+    const RomImage& pristine_;
     std::vector<EditControl*> fields_;
 };

@@ -1,19 +1,18 @@
 #include "editors/GoldDropEditor.h"
 
-#include "app/toolkit/CheckBox.h"
-#include "app/toolkit/EditControl.h"
-
-#include <QPushButton>
+#include "toolkit/CheckBox.h"
+#include "toolkit/EditControl.h"
+#include "toolkit/PushButton.h"
 
 namespace {
 
 constexpr int kTemplate = 103;
-enum Control { kSave = 1010, kList = 1060, kAmount = 1061, kAutoSave = 1062, kReset = 1063 };
 
 }  // namespace
 
-CGoldDropEditor::CGoldDropEditor(QWidget* parentWindow)
+CGoldDropEditor::CGoldDropEditor(RomImage& rom, const RomImage& pristine, QWidget* parentWindow)
     : Dialog(kTemplate, parentWindow),
+      fields_(table_, rom, pristine),
       behaviour_({[this](std::uint32_t v) { fields_.Show(v); },
                   [this](std::uint32_t v) { fields_.Save(v); },
                   [this](std::uint32_t v) { fields_.Reset(v); }}) {}
@@ -22,8 +21,8 @@ void CGoldDropEditor::DoDataExchange() {
     list_ = Control<TreeList>(kList);
     amount_ = Control<EditControl>(kAmount);
     autoSave_ = Control<CheckBox>(kAutoSave);
-    save_ = Control<QPushButton>(kSave);
-    reset_ = Control<QPushButton>(kReset);
+    save_ = Control<PushButton>(kSave);
+    reset_ = Control<PushButton>(kReset);
 }
 
 bool CGoldDropEditor::OnInitDialog() {

@@ -1,19 +1,27 @@
 #pragma once
 
-#include "app/toolkit/Dialog.h"
 #include "editors/ByteTableFields.h"
 #include "editors/GoldDropTable.h"
 #include "editors/TableEditorBehaviour.h"
+#include "toolkit/Dialog.h"
 
 class CheckBox;
 class EditControl;
-class QPushButton;
+class PushButton;
 
 // Edits the low byte of each of the sixteen gold drop amounts.
 class CGoldDropEditor : public Dialog {
     Q_OBJECT
 public:
-    explicit CGoldDropEditor(QWidget* parentWindow = nullptr);
+    // The template's numbers of the controls the editor binds.
+    enum ControlId : int {
+        kSave = 1010,
+        kList = 1060,
+        kAmount = 1061,
+        kAutoSave = 1062,
+        kReset = 1063
+    };
+    CGoldDropEditor(RomImage& rom, const RomImage& pristine, QWidget* parentWindow = nullptr);
 
 protected:
     void DoDataExchange() override;
@@ -22,12 +30,12 @@ protected:
 
 private:
     GoldDropTable table_;
-    ByteTableFields fields_{table_};
+    ByteTableFields fields_;
     TableEditorBehaviour behaviour_;
 
     TreeList* list_ = nullptr;
     EditControl* amount_ = nullptr;
     CheckBox* autoSave_ = nullptr;
-    QPushButton* save_ = nullptr;
-    QPushButton* reset_ = nullptr;
+    PushButton* save_ = nullptr;
+    PushButton* reset_ = nullptr;
 };

@@ -1,21 +1,20 @@
 #include "editors/TableEditorBehaviour.h"
 
-#include "app/toolkit/CheckBox.h"
-
-#include <QAbstractButton>
+#include "toolkit/CheckBox.h"
+#include "toolkit/PushButton.h"
 
 TableEditorBehaviour::TableEditorBehaviour(Actions actions) : actions_(std::move(actions)) {}
 
-void TableEditorBehaviour::Attach(TreeList* list, CheckBox* autoSave, QAbstractButton* save,
-                                  QAbstractButton* reset, const std::vector<TableEntry>& entries) {
+void TableEditorBehaviour::Attach(TreeList* list, CheckBox* autoSave, PushButton* save,
+                                  PushButton* reset, const std::vector<TableEntry>& entries) {
     list_ = list;
     autoSave_ = autoSave;
     for (const TableEntry& entry : entries) {
         list_->InsertItem(entry.label, entry.value);
     }
     connect(list_, &TreeList::SelectionChanged, this, &TableEditorBehaviour::OnSelectionChanged);
-    connect(save, &QAbstractButton::clicked, this, &TableEditorBehaviour::SaveSelected);
-    connect(reset, &QAbstractButton::clicked, this, &TableEditorBehaviour::ResetSelected);
+    connect(save, &PushButton::clicked, this, &TableEditorBehaviour::SaveSelected);
+    connect(reset, &PushButton::clicked, this, &TableEditorBehaviour::ResetSelected);
 }
 
 void TableEditorBehaviour::OnSelectionChanged(TreeItem* left, TreeItem* chosen) {

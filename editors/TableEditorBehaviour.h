@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/toolkit/TreeList.h"
 #include "editors/TableEntry.h"
+#include "toolkit/TreeList.h"
 
 #include <QObject>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 class CheckBox;
-class QAbstractButton;
+class PushButton;
 
 // What every table editor does with its entry list and buttons: a change of selection saves
 // the entry left when auto-save is checked and shows the entry chosen; Save saves the selected
@@ -32,7 +32,7 @@ public:
 
     // Binds to the controls of a new run of the dialog and fills the list in order. Nothing is
     // selected and auto-save starts unchecked.
-    void Attach(TreeList* list, CheckBox* autoSave, QAbstractButton* save, QAbstractButton* reset,
+    void Attach(TreeList* list, CheckBox* autoSave, PushButton* save, PushButton* reset,
                 const std::vector<TableEntry>& entries);
 
     // Saves the selected entry, if any; "OK (Saves)" calls this before ending the dialog.

@@ -1,19 +1,18 @@
 #include "editors/WeaponEditorDlg.h"
 
-#include "app/toolkit/CheckBox.h"
-#include "app/toolkit/EditControl.h"
-
-#include <QPushButton>
+#include "toolkit/CheckBox.h"
+#include "toolkit/EditControl.h"
+#include "toolkit/PushButton.h"
 
 namespace {
 
 constexpr int kTemplate = 131;
-enum Control { kSave = 1010, kList = 1050, kFirstField = 1051, kAutoSave = 1056, kReset = 1057 };
 
 }  // namespace
 
-CWeaponEditorDlg::CWeaponEditorDlg(QWidget* parentWindow)
+CWeaponEditorDlg::CWeaponEditorDlg(RomImage& rom, const RomImage& pristine, QWidget* parentWindow)
     : Dialog(kTemplate, parentWindow),
+      fields_(table_, rom, pristine),
       behaviour_({[this](std::uint32_t v) { ShowWeapon(v); },
                   [this](std::uint32_t v) { fields_.Save(v); },
                   [this](std::uint32_t v) { fields_.Reset(v); }}) {}
@@ -24,8 +23,8 @@ void CWeaponEditorDlg::DoDataExchange() {
         fieldEdits_[field] = Control<EditControl>(kFirstField + field);
     }
     autoSave_ = Control<CheckBox>(kAutoSave);
-    save_ = Control<QPushButton>(kSave);
-    reset_ = Control<QPushButton>(kReset);
+    save_ = Control<PushButton>(kSave);
+    reset_ = Control<PushButton>(kReset);
 }
 
 bool CWeaponEditorDlg::OnInitDialog() {

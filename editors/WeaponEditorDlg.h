@@ -1,21 +1,29 @@
 #pragma once
 
-#include "app/toolkit/Dialog.h"
 #include "editors/ByteTableFields.h"
 #include "editors/TableEditorBehaviour.h"
 #include "editors/WeaponTable.h"
+#include "toolkit/Dialog.h"
 
 #include <array>
 
 class CheckBox;
 class EditControl;
-class QPushButton;
+class PushButton;
 
 // Edits each weapon's damage at every charge level and the cost of a full charge.
 class CWeaponEditorDlg : public Dialog {
     Q_OBJECT
 public:
-    explicit CWeaponEditorDlg(QWidget* parentWindow = nullptr);
+    // The template's numbers of the controls the editor binds.
+    enum ControlId : int {
+        kSave = 1010,
+        kList = 1050,
+        kFirstField = 1051,
+        kAutoSave = 1056,
+        kReset = 1057
+    };
+    CWeaponEditorDlg(RomImage& rom, const RomImage& pristine, QWidget* parentWindow = nullptr);
 
 protected:
     void DoDataExchange() override;
@@ -28,12 +36,12 @@ private:
     void ShowWeapon(std::uint32_t value);
 
     WeaponTable table_;
-    ByteTableFields fields_{table_};
+    ByteTableFields fields_;
     TableEditorBehaviour behaviour_;
 
     TreeList* list_ = nullptr;
     std::array<EditControl*, WeaponTable::kFieldCount> fieldEdits_{};
     CheckBox* autoSave_ = nullptr;
-    QPushButton* save_ = nullptr;
-    QPushButton* reset_ = nullptr;
+    PushButton* save_ = nullptr;
+    PushButton* reset_ = nullptr;
 };

@@ -43,9 +43,9 @@ public:
     void SetCheck(Box box, bool checked) override { state_.BoxOf(box) = checked; }
     bool EntrySelected() const override { return selection_.entrySelected; }
 
-    bool FieldPresent(int field) const override {
-        return (field == 12 && selection_.hasLevelField) ||
-               (field == 18 && selection_.hasMoreAttackField);
+    bool FieldPresent(MonsterField field) const override {
+        return (field == kLevelField && selection_.hasLevelField) ||
+               (field == kMoreAttackField && selection_.hasMoreAttackField);
     }
 
     void Click(Box box) {

@@ -95,7 +95,7 @@ void CheckMonsterWrite(RomImage& image, RomImage& expected, const InputBytes& in
     const std::uint32_t offset = record.pointer + kPointerToOffset;
     expected = image;
     for (int field = 0; field < kMonsterFieldCount; ++field) {
-        if (const auto position = layoutref::Position(length, record.values[10], field)) {
+        if (const auto position = layoutref::Position(length, record.values[kLayoutField], field)) {
             expected[offset + *position] = record.values[field];
         }
     }

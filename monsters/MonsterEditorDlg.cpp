@@ -1,17 +1,16 @@
 #include "monsters/MonsterEditorDlg.h"
 
-#include "app/toolkit/CheckBox.h"
-#include "app/toolkit/DropList.h"
-#include "app/toolkit/EditControl.h"
-#include "app/toolkit/StaticText.h"
 #include "editors/GoldDropTable.h"
 #include "editors/HexText.h"
 #include "monsters/MonsterBitFields.h"
 #include "monsters/MonsterCatalogue.h"
 #include "monsters/MonsterFieldText.h"
 #include "monsters/MonsterInfoPanel.h"
-
-#include <QPushButton>
+#include "toolkit/CheckBox.h"
+#include "toolkit/DropList.h"
+#include "toolkit/EditControl.h"
+#include "toolkit/PushButton.h"
+#include "toolkit/StaticText.h"
 
 #include <algorithm>
 #include <vector>
@@ -20,35 +19,6 @@ namespace {
 
 constexpr int kTemplate = 130;
 constexpr int kAppIcon = 128;
-
-enum Control {
-    kList = 1002,
-    kReset = 1007,
-    kIndexText = 1016,
-    kPointerText = 1017,
-    kOffsetText = 1018,
-    kLengthText = 1023,
-    kEarth = 1019,
-    kFire = 1020,
-    kWater = 1021,
-    kThunder = 1022,
-    kSave = 1036,
-    kAutoSave = 1045,
-    kNote = 1046,
-    kLevelComponent = 1049,
-    kActualExperience = 1058,
-    kPoison = 1059,
-    kParalysis = 1060,
-    kCurse = 1061,
-    kGoldDrop = 1064,
-    kStone = 1086,
-};
-
-// Fields with derived controls, and field 20, which is edited through boxes and a selector.
-constexpr int kLevelField = 12;
-constexpr int kMoreAttackField = 18;
-constexpr int kResistanceField = 20;
-constexpr int kFactorField = 21;
 
 // The edit of each field, by field number; 0 for field 20.
 constexpr std::array<int, kMonsterFieldCount> kFieldEdits = {
@@ -62,8 +32,9 @@ constexpr std::array<std::uint8_t, 4> kResistanceBits = {kEarthBit, kFireBit, kW
 
 }  // namespace
 
-CMonsterEditorDlg::CMonsterEditorDlg(QWidget* parentWindow)
+CMonsterEditorDlg::CMonsterEditorDlg(RomImage& rom, const RomImage&, QWidget* parentWindow)
     : Dialog(kTemplate, parentWindow),
+      rom_(rom),
       behaviour_({[this](std::uint32_t v) { ShowMonster(v); },
                   [this](std::uint32_t v) { SaveMonster(v); },
                   // None: Reset Selection selects the entry again, showing the record copy.
@@ -91,15 +62,15 @@ void CMonsterEditorDlg::DoDataExchange() {
     stone_ = Control<CheckBox>(kStone);
     goldDrop_ = Control<DropList>(kGoldDrop);
     autoSave_ = Control<CheckBox>(kAutoSave);
-    save_ = Control<QPushButton>(kSave);
-    reset_ = Control<QPushButton>(kReset);
+    save_ = Control<PushButton>(kSave);
+    reset_ = Control<PushButton>(kReset);
 }
 
 bool CMonsterEditorDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     SetIcon(icon_, true);
     SetIcon(icon_, false);
-    records_.Fill(g_rom);
+    records_.Fill(rom_);
     linked_.Attach({list_, fieldEdits_[kLevelField], levelComponent_, fieldEdits_[kMoreAttackField],
                     fieldEdits_[kFactorField], actualExperience_, poison_, paralysis_, curse_,
                     stone_});
@@ -122,7 +93,7 @@ void CMonsterEditorDlg::OnOK() {
 void CMonsterEditorDlg::FillGoldDropSelector() {
     // Entry n of the selector is gold drop index n.
     for (int n = 0; n < GoldDropTable::kEntries; ++n) {
-        goldDrop_->AddString(FormatHex(GoldDropTable::Amount(g_rom, n)));
+        goldDrop_->AddString(FormatHex(GoldDropTable::Amount(rom_, n)));
     }
 }
 
@@ -196,7 +167,7 @@ void CMonsterEditorDlg::SaveMonster(std::uint32_t value) {
         }
     }
     bytes[kResistanceField] = ComposedResistancesAndGoldDrop();
-    records_.Save(g_rom, static_cast<MonsterIndex>(value), bytes);
+    records_.Save(rom_, static_cast<MonsterIndex>(value), bytes);
 }
 
 std::uint8_t CMonsterEditorDlg::ComposedResistancesAndGoldDrop() const {

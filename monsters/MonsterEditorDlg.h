@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/toolkit/Dialog.h"
 #include "editors/TableEditorBehaviour.h"
 #include "monsters/MonsterLinkedWidgets.h"
 #include "monsters/MonsterRecordCopy.h"
+#include "toolkit/Dialog.h"
 
 #include <QIcon>
 
@@ -13,7 +13,7 @@
 class CheckBox;
 class DropList;
 class EditControl;
-class QPushButton;
+class PushButton;
 class StaticText;
 
 // Edits the records of the 256 monsters and monster attack objects: every field, the elemental
@@ -23,7 +23,33 @@ class StaticText;
 class CMonsterEditorDlg : public Dialog {
     Q_OBJECT
 public:
-    explicit CMonsterEditorDlg(QWidget* parentWindow = nullptr);
+    // The template's numbers of the controls the editor binds, the field edits aside.
+    enum ControlId : int {
+        kList = 1002,
+        kReset = 1007,
+        kIndexText = 1016,
+        kPointerText = 1017,
+        kOffsetText = 1018,
+        kLengthText = 1023,
+        kEarth = 1019,
+        kFire = 1020,
+        kWater = 1021,
+        kThunder = 1022,
+        kSave = 1036,
+        kAutoSave = 1045,
+        kNote = 1046,
+        kLevelComponent = 1049,
+        kActualExperience = 1058,
+        kPoison = 1059,
+        kParalysis = 1060,
+        kCurse = 1061,
+        kGoldDrop = 1064,
+        kStone = 1086,
+    };
+
+    // Works on `rom`, the working image. Every editor is handed the pristine image too; this one
+    // does not read it, as Reset Selection shows the record copy again.
+    CMonsterEditorDlg(RomImage& rom, const RomImage& pristine, QWidget* parentWindow = nullptr);
 
 protected:
     void DoDataExchange() override;
@@ -40,6 +66,7 @@ private:
     void SaveMonster(std::uint32_t value);
     [[nodiscard]] std::uint8_t ComposedResistancesAndGoldDrop() const;
 
+    RomImage& rom_;
     MonsterRecordCopy records_;
     MonsterLinkedWidgets linked_{records_};
     TableEditorBehaviour behaviour_;
@@ -63,6 +90,6 @@ private:
     CheckBox* stone_ = nullptr;
     DropList* goldDrop_ = nullptr;
     CheckBox* autoSave_ = nullptr;
-    QPushButton* save_ = nullptr;
-    QPushButton* reset_ = nullptr;
+    PushButton* save_ = nullptr;
+    PushButton* reset_ = nullptr;
 };

@@ -13,8 +13,6 @@ namespace {
 using Text = LinkedControls::Text;
 using Box = LinkedControls::Box;
 
-constexpr int kLevelField = 12;
-constexpr int kMoreAttackField = 18;
 // A More Attack value that leaves the ailment boxes as they are.
 constexpr std::uint8_t kBoxesLeftAlone = 0xFF;
 
@@ -28,7 +26,7 @@ std::uint8_t LowByte(std::uint32_t number) {
     return static_cast<std::uint8_t>(number & 0xFF);
 }
 
-bool SelectedEntryHas(const LinkedControls& controls, int field) {
+bool SelectedEntryHas(const LinkedControls& controls, MonsterField field) {
     return controls.EntrySelected() && controls.FieldPresent(field);
 }
 

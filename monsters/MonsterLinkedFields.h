@@ -1,5 +1,7 @@
 #pragma once
 
+#include "monsters/MonsterTable.h"
+
 #include <QString>
 
 // Three record fields are also shown as derived controls: field 12 as the level component and
@@ -27,7 +29,7 @@ public:
     virtual void SetCheck(Box box, bool checked) = 0;
     [[nodiscard]] virtual bool EntrySelected() const = 0;
     // Whether the selected entry's record has `field`.
-    [[nodiscard]] virtual bool FieldPresent(int field) const = 0;
+    [[nodiscard]] virtual bool FieldPresent(MonsterField field) const = 0;
 };
 
 // A handler writes another control only when the value it derives differs from what that

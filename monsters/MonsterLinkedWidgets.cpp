@@ -1,9 +1,9 @@
 #include "monsters/MonsterLinkedWidgets.h"
 
-#include "app/toolkit/CheckBox.h"
-#include "app/toolkit/EditControl.h"
-#include "app/toolkit/TreeList.h"
 #include "monsters/MonsterRecordCopy.h"
+#include "toolkit/CheckBox.h"
+#include "toolkit/EditControl.h"
+#include "toolkit/TreeList.h"
 
 void MonsterLinkedWidgets::Attach(const Widgets& widgets) {
     widgets_ = widgets;
@@ -44,7 +44,7 @@ bool MonsterLinkedWidgets::EntrySelected() const {
     return widgets_.list->SelectedItem() != nullptr;
 }
 
-bool MonsterLinkedWidgets::FieldPresent(int field) const {
+bool MonsterLinkedWidgets::FieldPresent(MonsterField field) const {
     const TreeItem* item = widgets_.list->SelectedItem();
     return item &&
            records_.FieldPresent(static_cast<MonsterIndex>(TreeList::ItemValue(item)), field);

@@ -35,7 +35,7 @@ public:
     [[nodiscard]] bool IsChecked(Box box) const override;
     void SetCheck(Box box, bool checked) override;
     [[nodiscard]] bool EntrySelected() const override;
-    [[nodiscard]] bool FieldPresent(int field) const override;
+    [[nodiscard]] bool FieldPresent(MonsterField field) const override;
 
 private:
     [[nodiscard]] EditControl* Edit(Text text) const;

@@ -22,17 +22,10 @@ constexpr std::array<std::uint8_t, kMonsterCount> kRecordLengths = {
     20, 21, 21, 20, 20, 20, 20, 21, 21, 22, 22, 21, 20, 20, 10, 5,   // 0xF0
 };
 
-constexpr int kLayoutField = 10;
-constexpr int kDefenseField = 11;
-
 }  // namespace
 
 std::uint16_t MonsterPointer(const RomImage& image, MonsterIndex index) {
     return ReadLe16(image, kMonsterPointerTableOffset + 2 * std::size_t{index});
-}
-
-std::uint32_t MonsterRecordOffset(const RomImage& image, MonsterIndex index) {
-    return MonsterPointer(image, index) + kMonsterPointerBase;
 }
 
 int MonsterRecordLength(MonsterIndex index) {

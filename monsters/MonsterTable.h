@@ -22,6 +22,16 @@ inline constexpr std::uint32_t kMonsterPointerBase = 0x10010;
 inline constexpr int kMonsterFieldCount = 31;
 inline constexpr int kMaxMonsterRecordLength = 31;
 
+// The fields the program gives a meaning of their own, by number.
+enum MonsterField : int {
+    kLayoutField = 10,      // kShortLayoutMarker here selects the short layout
+    kDefenseField = 11,     // has no byte in the short layout
+    kLevelField = 12,       // level to hurt: the level component and the Poison bit
+    kMoreAttackField = 18,  // the Paralysis, Stone and Curse bits
+    kResistanceField = 20,  // the resistance bits and the gold drop entry
+    kFactorField = 21,      // the experience factor
+};
+
 // Field 10 holding this value selects the short layout, in which field 11 has no byte.
 inline constexpr std::uint8_t kShortLayoutMarker = 0x0F;
 
@@ -40,12 +50,12 @@ struct MonsterRecord {
 };
 
 [[nodiscard]] std::uint16_t MonsterPointer(const RomImage& image, MonsterIndex index);
-[[nodiscard]] std::uint32_t MonsterRecordOffset(const RomImage& image, MonsterIndex index);
 
 // The number of bytes of a monster's record, 5 to 31, from a fixed table.
 [[nodiscard]] int MonsterRecordLength(MonsterIndex index);
 
-// True when field `field` has a byte in a record of `length` bytes laid out as values[10] selects.
+// True when field `field` has a byte in a record of `length` bytes laid out as its layout field
+// selects.
 [[nodiscard]] bool FieldPresent(int length, const MonsterValues& values, int field);
 
 // The present fields of a monster's record; absent fields read as 0.

@@ -1,15 +1,14 @@
 #include "shops/ShopInventoryEditor.h"
 
-#include "app/toolkit/CheckBox.h"
-#include "app/toolkit/DropList.h"
-#include "app/toolkit/EditControl.h"
 #include "rom/RomStore.h"
 #include "shops/ItemCatalogue.h"
 #include "shops/ShopList.h"
 #include "shops/SlotSaveRules.h"
 #include "shops/SlotShowRules.h"
-
-#include <QPushButton>
+#include "toolkit/CheckBox.h"
+#include "toolkit/DropList.h"
+#include "toolkit/EditControl.h"
+#include "toolkit/PushButton.h"
 
 #include <vector>
 
@@ -17,7 +16,6 @@ namespace {
 
 constexpr int kTemplate = 135;
 constexpr int kAppIcon = 128;
-enum Control { kList = 1068, kAutoSave = 1069, kSave = 1070, kReset = 1071 };
 
 struct SlotControlIds {
     int item;
@@ -45,8 +43,9 @@ std::vector<TableEntry> ShopEntries() {
 
 }  // namespace
 
-CShopInventoryEditor::CShopInventoryEditor(QWidget* parentWindow)
+CShopInventoryEditor::CShopInventoryEditor(RomImage& rom, const RomImage&, QWidget* parentWindow)
     : Dialog(kTemplate, parentWindow),
+      rom_(rom),
       behaviour_({[this](std::uint32_t v) { ShowEntry(v); },
                   [this](std::uint32_t v) { SaveEntry(v); },
                   {}}),
@@ -68,7 +67,7 @@ bool CShopInventoryEditor::OnInitDialog() {
     Dialog::OnInitDialog();
     SetIcon(icon_, true);
     SetIcon(icon_, false);
-    behaviour_.Attach(list_, autoSave_, Control<QPushButton>(kSave), Control<QPushButton>(kReset),
+    behaviour_.Attach(list_, autoSave_, Control<PushButton>(kSave), Control<PushButton>(kReset),
                       ShopEntries());
     for (DropList* items : items_) {
         for (QLatin1StringView name : ItemCatalogue()) {
@@ -76,9 +75,9 @@ bool CShopInventoryEditor::OnInitDialog() {
         }
     }
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        connect(empties_[slot], &QAbstractButton::clicked, this,
+        connect(empties_[slot], &CheckBox::clicked, this,
                 [this, slot] { ApplyToSlot(slot, EmptyClicked(empties_[slot]->IsChecked())); });
-        connect(forceOverrides_[slot], &QAbstractButton::clicked, this, [this, slot] {
+        connect(forceOverrides_[slot], &CheckBox::clicked, this, [this, slot] {
             ApplyToSlot(slot, ForceOverrideClicked(forceOverrides_[slot]->IsChecked()));
         });
     }
@@ -91,7 +90,7 @@ void CShopInventoryEditor::OnOK() {
 }
 
 void CShopInventoryEditor::ShowEntry(std::uint32_t slotOffset) {
-    const std::optional<ShopRecord> record = ReadShop(g_rom, slotOffset);
+    const std::optional<ShopRecord> record = ReadShop(rom_, slotOffset);
     if (!record) {
         return;
     }
@@ -105,7 +104,7 @@ void CShopInventoryEditor::SaveEntry(std::uint32_t slotOffset) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         inputs[slot] = InputOfSlot(slot);
     }
-    SaveShop(g_rom, slotOffset, inputs);
+    SaveShop(rom_, slotOffset, inputs);
 }
 
 void CShopInventoryEditor::ApplyToSlot(int slot, const SlotChange& change) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/toolkit/Dialog.h"
 #include "editors/TableEditorBehaviour.h"
 #include "shops/ShopTable.h"
+#include "toolkit/Dialog.h"
 
 #include <QIcon>
 
@@ -20,7 +20,11 @@ struct SlotInput;
 class CShopInventoryEditor : public Dialog {
     Q_OBJECT
 public:
-    explicit CShopInventoryEditor(QWidget* parentWindow = nullptr);
+    // The template's numbers of the controls the editor binds.
+    enum ControlId : int { kList = 1068, kAutoSave = 1069, kSave = 1070, kReset = 1071 };
+    // Works on `rom`, the working image. Every editor is handed the pristine image too; this one
+    // does not read it, as Reset Selection shows the slots again from `rom`.
+    CShopInventoryEditor(RomImage& rom, const RomImage& pristine, QWidget* parentWindow = nullptr);
 
 protected:
     void DoDataExchange() override;
@@ -33,6 +37,7 @@ private:
     void ApplyToSlot(int slot, const SlotChange& change);
     [[nodiscard]] SlotInput InputOfSlot(int slot) const;
 
+    RomImage& rom_;
     TableEditorBehaviour behaviour_;
 
     TreeList* list_ = nullptr;

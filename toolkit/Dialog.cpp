@@ -1,18 +1,18 @@
-#include "app/toolkit/Dialog.h"
+#include "toolkit/Dialog.h"
 
-#include "app/toolkit/CheckBox.h"
-#include "app/toolkit/DialogUnits.h"
-#include "app/toolkit/DropList.h"
-#include "app/toolkit/EditControl.h"
-#include "app/toolkit/LogPane.h"
-#include "app/toolkit/StaticText.h"
-#include "app/toolkit/TreeList.h"
+#include "toolkit/CheckBox.h"
+#include "toolkit/DialogUnits.h"
+#include "toolkit/DropList.h"
+#include "toolkit/EditControl.h"
+#include "toolkit/LogPane.h"
+#include "toolkit/PushButton.h"
+#include "toolkit/StaticText.h"
+#include "toolkit/TreeList.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 
 // The window of one run. Escape and the close box come here as reject().
 class Dialog::TemplateWindow : public QDialog {
@@ -31,7 +31,7 @@ QWidget* CreateControl(const ControlTemplate& t, QWidget* parent) {
     switch (t.kind) {
         case ControlKind::DefPushButton:
         case ControlKind::PushButton: {
-            auto* button = new QPushButton(t.text, parent);
+            auto* button = new PushButton(t.text, parent);
             button->setAutoDefault(true);
             button->setDefault(t.kind == ControlKind::DefPushButton);
             return button;
@@ -42,9 +42,11 @@ QWidget* CreateControl(const ControlTemplate& t, QWidget* parent) {
             return box;
         }
         case ControlKind::Static:
-            return new StaticText(t.text, {t.HasStyle("noprefix"), t.HasStyle("vscroll")}, parent);
+            return new StaticText(
+                t.text, {t.styles.testFlag(Style::NoPrefix), t.styles.testFlag(Style::VScroll)},
+                parent);
         case ControlKind::Edit:
-            if (t.HasStyle("multiline")) {
+            if (t.styles.testFlag(Style::MultiLine)) {
                 return new LogPane(parent);
             }
             return new EditControl(parent);
@@ -98,6 +100,15 @@ bool Dialog::IsOpen() const {
 QWidget* Dialog::ControlWidget(int id) const {
     const auto found = controls_.find(id);
     return found == controls_.end() ? nullptr : found->second;
+}
+
+void Dialog::FailControl(int id, const char* type) const {
+    const QWidget* widget = ControlWidget(id);
+    if (!widget) {
+        qFatal("template %d has no control %d (wanted as %s)", templateId_, id, type);
+    }
+    qFatal("control %d of template %d is a %s, not a %s", id, templateId_,
+           widget->metaObject()->className(), type);
 }
 
 QAction* Dialog::MenuAction(int command) const {
@@ -161,7 +172,7 @@ void Dialog::Build() {
 
     Qt::WindowFlags flags =
         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (t.styles.contains("minimizebox")) {
+    if (t.styles.testFlag(Style::MinimizeBox)) {
         flags |= Qt::WindowMinimizeButtonHint;
     }
     window->setWindowFlags(flags);
@@ -195,9 +206,9 @@ void Dialog::Build() {
             groupBoxes.push_back(box);
         }
         if (c.id == kIdOk || c.id == kIdCancel) {
-            auto* button = qobject_cast<QPushButton*>(widget);
+            auto* button = qobject_cast<PushButton*>(widget);
             const bool ok = c.id == kIdOk;
-            connect(button, &QPushButton::clicked, this, [this, ok] { ok ? OnOK() : OnCancel(); });
+            connect(button, &PushButton::clicked, this, [this, ok] { ok ? OnOK() : OnCancel(); });
         }
     }
     // Frames stay behind the controls they frame, whatever their place in the template.

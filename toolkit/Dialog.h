@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/toolkit/Resources.h"
+#include "toolkit/Resources.h"
 
 #include <QDialog>
 #include <QObject>
@@ -40,10 +40,17 @@ public:
     [[nodiscard]] bool IsOpen() const;
     [[nodiscard]] int Result() const { return result_; }
 
+    // The open window's control `id` as a T. A missing or differently typed control is a fault in
+    // the program or its template, and ends the program naming both.
     template <class T>
     [[nodiscard]] T* Control(int id) const {
-        return qobject_cast<T*>(ControlWidget(id));
+        T* control = qobject_cast<T*>(ControlWidget(id));
+        if (!control) {
+            FailControl(id, T::staticMetaObject.className());
+        }
+        return control;
     }
+    // The open window's control `id`, or nullptr when there is none.
     [[nodiscard]] QWidget* ControlWidget(int id) const;
     // The menu entry that sends `command`, or the system menu entry with that id.
     [[nodiscard]] QAction* MenuAction(int command) const;
@@ -70,6 +77,7 @@ protected:
 private:
     class TemplateWindow;
 
+    [[noreturn]] void FailControl(int id, const char* type) const;
     void Build();
     void BuildMenu(QMenu* menu, const std::vector<MenuEntry>& entries);
     void FocusFirstControl();

@@ -1,4 +1,4 @@
-#include "app/toolkit/DialogUnits.h"
+#include "toolkit/DialogUnits.h"
 
 #include <QFontMetrics>
 

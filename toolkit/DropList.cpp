@@ -1,4 +1,4 @@
-#include "app/toolkit/DropList.h"
+#include "toolkit/DropList.h"
 
 DropList::DropList(QWidget* parent) : QComboBox(parent) {
     setEditable(false);

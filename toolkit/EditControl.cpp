@@ -1,4 +1,4 @@
-#include "app/toolkit/EditControl.h"
+#include "toolkit/EditControl.h"
 
 EditControl::EditControl(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &EditControl::Changed);

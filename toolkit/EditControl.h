@@ -11,9 +11,6 @@ public:
 
     void SetText(const QString& text);
     [[nodiscard]] QString Text() const { return text(); }
-    // The text as a fetch into a buffer of `bufferSize` characters gives it: at most
-    // bufferSize - 1 characters, the terminator taking the last place.
-    [[nodiscard]] QString TextLimited(int bufferSize) const { return text().left(bufferSize - 1); }
     void Enable(bool enabled) { setEnabled(enabled); }
 
 signals:

@@ -1,4 +1,4 @@
-#include "app/toolkit/LogPane.h"
+#include "toolkit/LogPane.h"
 
 LogPane::LogPane(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::NoWrap);

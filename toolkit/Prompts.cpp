@@ -1,4 +1,4 @@
-#include "app/toolkit/Prompts.h"
+#include "toolkit/Prompts.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

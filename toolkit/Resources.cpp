@@ -1,11 +1,13 @@
-#include "app/toolkit/Resources.h"
+#include "toolkit/Resources.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cstddef>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -22,7 +24,59 @@ QJsonDocument ReadJson(const QString& path) {
     return document;
 }
 
-ControlKind KindFromName(const QString& name) {
+// A fault in a template, with where it is; caught by ParseDialogTemplate.
+struct TemplateError {
+    QString message;
+};
+
+[[noreturn]] void Fail(const QString& where, const QString& what) {
+    throw TemplateError{where + QStringLiteral(": ") + what};
+}
+
+void RequireOnlyKeys(const QJsonObject& o, const QStringList& known, const QString& where) {
+    for (const QString& key : o.keys()) {
+        if (!known.contains(key)) {
+            Fail(where, QStringLiteral("unknown key \"%1\"").arg(key));
+        }
+    }
+}
+
+const QJsonValue& Required(const QJsonValue& value, const QString& key, const QString& where) {
+    if (value.isUndefined()) {
+        Fail(where, QStringLiteral("missing \"%1\"").arg(key));
+    }
+    return value;
+}
+
+int IntFrom(const QJsonValue& value, const QString& key, const QString& where) {
+    const double number = value.toDouble(0.5);
+    if (!value.isDouble() || number != static_cast<int>(number)) {
+        Fail(where, QStringLiteral("\"%1\" is not a whole number").arg(key));
+    }
+    return static_cast<int>(number);
+}
+
+QString StringFrom(const QJsonValue& value, const QString& key, const QString& where) {
+    if (!value.isString()) {
+        Fail(where, QStringLiteral("\"%1\" is not a text").arg(key));
+    }
+    return value.toString();
+}
+
+std::vector<int> IntsFrom(const QJsonValue& value, const QString& key, std::size_t count,
+                          const QString& where) {
+    const QJsonArray array = value.toArray();
+    if (!value.isArray() || static_cast<std::size_t>(array.size()) != count) {
+        Fail(where, QStringLiteral("\"%1\" is not %2 whole numbers").arg(key).arg(count));
+    }
+    std::vector<int> numbers;
+    for (const QJsonValue& number : array) {
+        numbers.push_back(IntFrom(number, key, where));
+    }
+    return numbers;
+}
+
+ControlKind KindFrom(const QJsonValue& value, const QString& where) {
     static const std::map<QString, ControlKind> kinds = {
         {"defpushbutton", ControlKind::DefPushButton},
         {"pushbutton", ControlKind::PushButton},
@@ -33,23 +87,77 @@ ControlKind KindFromName(const QString& name) {
         {"treeview", ControlKind::TreeView},
         {"droplist", ControlKind::DropList},
     };
+    const QString name = StringFrom(value, QStringLiteral("kind"), where);
     const auto found = kinds.find(name);
     if (found == kinds.end()) {
-        qFatal("unknown control kind %s", qPrintable(name));
+        Fail(where, QStringLiteral("unknown kind \"%1\"").arg(name));
     }
     return found->second;
 }
 
-QRect RectFrom(const QJsonArray& a) {
-    return QRect(a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt(), a.at(3).toInt());
+Styles StylesFrom(const QJsonValue& value, const QString& where) {
+    static const std::map<QString, Style> styles = {
+        {"popup", Style::Popup},
+        {"caption", Style::Caption},
+        {"sysmenu", Style::SysMenu},
+        {"modalframe", Style::ModalFrame},
+        {"visible", Style::Visible},
+        {"minimizebox", Style::MinimizeBox},
+        {"appwindow", Style::AppWindow},
+        {"tabstop", Style::TabStop},
+        {"group", Style::Group},
+        {"border", Style::Border},
+        {"hscroll", Style::HScroll},
+        {"vscroll", Style::VScroll},
+        {"autohscroll", Style::AutoHScroll},
+        {"autovscroll", Style::AutoVScroll},
+        {"multiline", Style::MultiLine},
+        {"wantreturn", Style::WantReturn},
+        {"noprefix", Style::NoPrefix},
+        {"sort", Style::Sort},
+        {"dropdownlist", Style::DropDownList},
+        {"haslines", Style::HasLines},
+        {"hasbuttons", Style::HasButtons},
+        {"linesatroot", Style::LinesAtRoot},
+        {"trackselect", Style::TrackSelect},
+    };
+    Styles result;
+    if (value.isUndefined()) {
+        return result;
+    }
+    if (!value.isArray()) {
+        Fail(where, QStringLiteral("\"styles\" is not a list"));
+    }
+    for (const QJsonValue& style : value.toArray()) {
+        const QString name = StringFrom(style, QStringLiteral("styles"), where);
+        const auto found = styles.find(name);
+        if (found == styles.end()) {
+            Fail(where, QStringLiteral("unknown style \"%1\"").arg(name));
+        }
+        result |= found->second;
+    }
+    return result;
 }
 
-QStringList StringsFrom(const QJsonArray& a) {
-    QStringList list;
-    for (const QJsonValue& v : a) {
-        list.append(v.toString());
+ControlTemplate ControlFrom(const QJsonValue& value, const QString& name, int position) {
+    QString where = QStringLiteral("template %1, control %2").arg(name).arg(position);
+    if (!value.isObject()) {
+        Fail(where, QStringLiteral("not an object"));
     }
-    return list;
+    const QJsonObject c = value.toObject();
+    ControlTemplate control;
+    control.id = IntFrom(Required(c.value("id"), "id", where), "id", where);
+    where += QStringLiteral(" (id %1)").arg(control.id);
+    RequireOnlyKeys(c, {"id", "kind", "text", "rect", "styles"}, where);
+    control.kind = KindFrom(Required(c.value("kind"), "kind", where), where);
+    if (c.contains("text")) {
+        control.text = StringFrom(c.value("text"), "text", where);
+    }
+    const std::vector<int> rect =
+        IntsFrom(Required(c.value("rect"), "rect", where), "rect", 4, where);
+    control.rect = QRect(rect[0], rect[1], rect[2], rect[3]);
+    control.styles = StylesFrom(c.value("styles"), where);
+    return control;
 }
 
 std::vector<MenuEntry> MenuEntriesFrom(const QJsonArray& array) {
@@ -68,28 +176,60 @@ std::vector<MenuEntry> MenuEntriesFrom(const QJsonArray& array) {
 
 }  // namespace
 
-DialogTemplate LoadDialogTemplate(int id) {
-    const QJsonObject o = ReadJson(QStringLiteral(":/dialogs/%1.json").arg(id)).object();
-    DialogTemplate t;
-    t.id = id;
-    t.caption = o.value("caption").toString();
-    const QJsonArray size = o.value("size").toArray();
-    t.size = QSize(size.at(0).toInt(), size.at(1).toInt());
-    t.fontFace = o.value("font").toString();
-    t.pointSize = o.value("pointSize").toInt(8);
-    t.menuId = o.value("menu").toInt();
-    t.styles = StringsFrom(o.value("styles").toArray());
-    for (const QJsonValue& value : o.value("controls").toArray()) {
-        const QJsonObject c = value.toObject();
-        ControlTemplate control;
-        control.id = c.value("id").toInt(-1);
-        control.kind = KindFromName(c.value("kind").toString());
-        control.text = c.value("text").toString();
-        control.rect = RectFrom(c.value("rect").toArray());
-        control.styles = StringsFrom(c.value("styles").toArray());
-        t.controls.push_back(std::move(control));
+std::optional<DialogTemplate> ParseDialogTemplate(const QByteArray& json, const QString& name,
+                                                  QString& error) {
+    try {
+        const QString where = QStringLiteral("template %1").arg(name);
+        QJsonParseError parseError;
+        const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+        if (parseError.error != QJsonParseError::NoError) {
+            Fail(where, parseError.errorString());
+        }
+        if (!document.isObject()) {
+            Fail(where, QStringLiteral("not an object"));
+        }
+        const QJsonObject o = document.object();
+        RequireOnlyKeys(o, {"caption", "size", "pointSize", "menu", "styles", "controls"}, where);
+        DialogTemplate t;
+        t.caption = StringFrom(Required(o.value("caption"), "caption", where), "caption", where);
+        const std::vector<int> size =
+            IntsFrom(Required(o.value("size"), "size", where), "size", 2, where);
+        t.size = QSize(size[0], size[1]);
+        if (o.contains("pointSize")) {
+            t.pointSize = IntFrom(o.value("pointSize"), "pointSize", where);
+        }
+        if (o.contains("menu")) {
+            t.menuId = IntFrom(o.value("menu"), "menu", where);
+        }
+        t.styles = StylesFrom(o.value("styles"), where);
+        const QJsonValue controls = Required(o.value("controls"), "controls", where);
+        if (!controls.isArray()) {
+            Fail(where, QStringLiteral("\"controls\" is not a list"));
+        }
+        for (const QJsonValue& control : controls.toArray()) {
+            t.controls.push_back(ControlFrom(control, name, static_cast<int>(t.controls.size())));
+        }
+        error.clear();
+        return t;
+    } catch (const TemplateError& fault) {
+        error = fault.message;
+        return std::nullopt;
     }
-    return t;
+}
+
+DialogTemplate LoadDialogTemplate(int id) {
+    const QString path = QStringLiteral(":/dialogs/%1.json").arg(id);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("missing resource %s", qPrintable(path));
+    }
+    QString error;
+    std::optional<DialogTemplate> t =
+        ParseDialogTemplate(file.readAll(), QString::number(id), error);
+    if (!t) {
+        qFatal("%s", qPrintable(error));
+    }
+    return std::move(*t);
 }
 
 std::vector<MenuEntry> LoadMenu(int id) {

@@ -1,4 +1,4 @@
-#include "app/toolkit/StaticText.h"
+#include "toolkit/StaticText.h"
 
 #include <QLabel>
 #include <QPainter>

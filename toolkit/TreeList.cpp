@@ -1,4 +1,4 @@
-#include "app/toolkit/TreeList.h"
+#include "toolkit/TreeList.h"
 
 #include <QHeaderView>
 

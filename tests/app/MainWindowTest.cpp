@@ -1,9 +1,9 @@
 #include "app/OrvantaDlg.h"
-#include "app/toolkit/LogPane.h"
 #include "rom/RomStore.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/RomFixture.h"
+#include "toolkit/LogPane.h"
 
 #include <QAction>
 #include <QDir>

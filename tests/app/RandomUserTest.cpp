@@ -1,5 +1,4 @@
 #include "app/OrvantaDlg.h"
-#include "app/toolkit/LogPane.h"
 #include "editors/ArmorEditorDlg.h"
 #include "editors/GoldDropEditor.h"
 #include "editors/WeaponEditorDlg.h"
@@ -10,7 +9,9 @@
 #include "tests/support/DialogDriver.h"
 #include "tests/support/MonsterFixture.h"
 #include "tests/support/RomFixture.h"
+#include "toolkit/LogPane.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -57,6 +60,22 @@ public:
         }
     }
 
+    // Remembers an action for the trail printed when a step fails.
+    void Note(const QString& action) {
+        trail_.push_back(action);
+        if (trail_.size() > kTrailLength) {
+            trail_.pop_front();
+        }
+    }
+    // The last actions, oldest first, one a line.
+    [[nodiscard]] std::string Trail() const {
+        std::string lines;
+        for (const QString& action : trail_) {
+            lines += "  " + action.toStdString() + "\n";
+        }
+        return lines;
+    }
+
     template <class T>
     T* Any(const QList<T*>& widgets) {
         QList<T*> usable;
@@ -69,8 +88,24 @@ public:
     }
 
 private:
+    static constexpr std::size_t kTrailLength = 40;
+
     std::mt19937 random_;
+    std::deque<QString> trail_;
 };
+
+// How a control shows in the trail: its kind and the text or geometry that tells it apart.
+QString Describe(const QWidget* widget) {
+    QString text;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        text = button->text();
+    }
+    const QRect r = widget->geometry();
+    return QStringLiteral("%1 \"%2\" at %3,%4")
+        .arg(QString::fromLatin1(widget->metaObject()->className()), text)
+        .arg(r.x())
+        .arg(r.y());
+}
 
 // The offsets an editor may change: its tables, the listed shops' bytes and the monster records.
 std::vector<bool> EditableOffsets(const RomImage& image) {
@@ -91,7 +126,7 @@ std::vector<bool> EditableOffsets(const RomImage& image) {
     mark(0x21E38, 0x21EBC - 0x21E38);  // the item shop block
     for (int index = 0; index < kMonsterCount; ++index) {
         const auto monster = static_cast<MonsterIndex>(index);
-        mark(MonsterRecordOffset(image, monster), MonsterRecordLength(monster));
+        mark(kMonsterPointerBase + MonsterPointer(image, monster), MonsterRecordLength(monster));
     }
     return editable;
 }
@@ -107,11 +142,11 @@ protected:
         editable_ = EditableOffsets(original_);
         fixture::ResetStore();
 
-        editors_.push_back(std::make_unique<CArmorEditorDlg>());
-        editors_.push_back(std::make_unique<CWeaponEditorDlg>());
-        editors_.push_back(std::make_unique<CGoldDropEditor>());
-        editors_.push_back(std::make_unique<CMonsterEditorDlg>());
-        editors_.push_back(std::make_unique<CShopInventoryEditor>());
+        editors_.push_back(std::make_unique<CArmorEditorDlg>(g_rom, g_romPristine));
+        editors_.push_back(std::make_unique<CWeaponEditorDlg>(g_rom, g_romPristine));
+        editors_.push_back(std::make_unique<CGoldDropEditor>(g_rom, g_romPristine));
+        editors_.push_back(std::make_unique<CMonsterEditorDlg>(g_rom, g_romPristine));
+        editors_.push_back(std::make_unique<CShopInventoryEditor>(g_rom, g_romPristine));
         main_.Create();
         prompts_.AnswerChooser(romPath_);
         main_.MenuAction(kCmdOpenRom)->trigger();
@@ -122,17 +157,22 @@ protected:
     void MainWindowStep() {
         switch (user_.Below(5)) {
             case 0:
+                user_.Note("main: Open ROM, the ROM file");
                 prompts_.AnswerChooser(romPath_);
                 main_.MenuAction(kCmdOpenRom)->trigger();
                 break;
-            case 1:
-                prompts_.AnswerChooser(user_.OneIn(2) ? std::optional<QString>()
-                                                      : dir_.filePath("missing.nes"));
+            case 1: {
+                const bool cancel = user_.OneIn(2);
+                user_.Note(cancel ? "main: Open ROM, cancelled" : "main: Open ROM, a missing file");
+                prompts_.AnswerChooser(cancel ? std::optional<QString>()
+                                              : dir_.filePath("missing.nes"));
                 main_.MenuAction(kCmdOpenRom)->trigger();
                 break;
+            }
             case 2: {
                 const QString out = dir_.filePath("out.nes");
                 const bool loaded = g_romLoaded;
+                user_.Note("main: Save ROM");
                 if (loaded) {  // without a ROM only the no-ROM box answers
                     prompts_.AnswerChooser(out);
                 }
@@ -144,18 +184,23 @@ protected:
             }
             case 3:
                 if (!g_romLoaded) {
+                    user_.Note("main: Shop Editor without a ROM");
                     main_.MenuAction(kCmdShopEditor)->trigger();  // answered by the no-ROM box
                 }
                 break;
-            default:
-                driver::TypeKeys(main_.Control<LogPane>(1003), user_.Text());
+            default: {
+                const QString text = user_.Text();
+                user_.Note("main: type into the log \"" + text + "\"");
+                driver::TypeKeys(main_.Control<LogPane>(1003), text);
                 break;
+            }
         }
     }
 
     void EditorStep(Dialog& editor) {
         if (!editor.IsOpen()) {
             editor.Create();
+            user_.Note("open " + editor.Window()->windowTitle());
             return;
         }
         QWidget* window = editor.Window();
@@ -163,46 +208,59 @@ protected:
             case 0:
             case 1:
                 if (auto* list = window->findChild<TreeList*>()) {
-                    driver::Select(list, user_.Below(list->topLevelItemCount()));
+                    const int row = user_.Below(list->topLevelItemCount());
+                    user_.Note(QStringLiteral("select row %1").arg(row));
+                    driver::Select(list, row);
                 }
                 break;
             case 2:
             case 3:
             case 4:
                 if (auto* edit = user_.Any(window->findChildren<EditControl*>())) {
-                    driver::Type(edit, user_.Text());
+                    const QString text = user_.Text();
+                    user_.Note("type \"" + text + "\" into " + Describe(edit));
+                    driver::Type(edit, text);
                 }
                 break;
             case 5:
             case 6:
                 if (auto* box = user_.Any(window->findChildren<CheckBox*>())) {
+                    user_.Note("click " + Describe(box));
                     driver::Click(box);
                 }
                 break;
             case 7:
                 if (auto* drop = user_.Any(window->findChildren<DropList*>())) {
-                    drop->setCurrentIndex(user_.Below(drop->count() + 1) - 1);
+                    const int position = user_.Below(drop->count() + 1) - 1;
+                    user_.Note(QStringLiteral("pick position %1 in ").arg(position) +
+                               Describe(drop));
+                    drop->setCurrentIndex(position);
                 }
                 break;
             case 8:
                 if (auto* button = user_.Any(window->findChildren<QPushButton*>())) {
+                    user_.Note("click " + Describe(button));
                     driver::Click(button);
                 }
                 break;
-            default:
-                QTest::keyClick(window, user_.OneIn(2) ? Qt::Key_Escape : Qt::Key_Return);
+            default: {
+                const bool escape = user_.OneIn(2);
+                user_.Note(escape ? "press Escape" : "press Enter");
+                QTest::keyClick(window, escape ? Qt::Key_Escape : Qt::Key_Return);
                 break;
+            }
         }
     }
 
     void ExpectOnlyEditableBytesChanged(int step) {
         for (std::size_t i = 0; i < kRomSize; ++i) {
             if (!editable_[i] && g_rom[i] != original_[i]) {
-                FAIL() << "step " << step << ": byte " << std::hex << i << " changed";
+                FAIL() << "step " << step << ": byte " << std::hex << i << " changed after\n"
+                       << user_.Trail();
             }
         }
         if (g_romLoaded) {
-            ASSERT_EQ(g_romPristine, original_) << "step " << step;
+            ASSERT_EQ(g_romPristine, original_) << "step " << step << " after\n" << user_.Trail();
         }
     }
 
@@ -223,13 +281,16 @@ TEST_F(RandomUserTest, ThousandsOfRandomActionsKeepEveryOtherByte) {
         if (!g_romLoaded || user_.OneIn(25)) {
             // Editors are modal: the current one closes before the main window acts.
             if (current && current->IsOpen()) {
-                driver::ClickControl(*current, user_.OneIn(2) ? kIdOk : kIdCancel);
+                const bool ok = user_.OneIn(2);
+                user_.Note(ok ? "close with OK" : "close with Cancel");
+                driver::ClickControl(*current, ok ? kIdOk : kIdCancel);
             }
             current = nullptr;
             MainWindowStep();
         } else {
             if (!current || user_.OneIn(40)) {
                 if (current && current->IsOpen()) {
+                    user_.Note("close with Cancel");
                     driver::ClickControl(*current, kIdCancel);
                 }
                 current = editors_[user_.Below(static_cast<int>(editors_.size()))].get();

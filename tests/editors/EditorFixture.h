@@ -81,5 +81,5 @@ protected:
     }
 
     RomImage pristine_{};
-    typename Editor::Dlg dialog_;
+    typename Editor::Dlg dialog_{g_rom, g_romPristine};
 };

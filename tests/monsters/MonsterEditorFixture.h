@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/toolkit/StaticText.h"
 #include "monsters/MonsterEditorDlg.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/MonsterFixture.h"
 #include "tests/support/RomFixture.h"
+#include "toolkit/StaticText.h"
 
 #include <QPushButton>
 #include <QString>
@@ -70,14 +70,7 @@ inline QString Hex(std::uint32_t value) {
 
 // Values 0x40 + field number, `field10` in field 10: the factor 0x55 is in the direct form, and
 // field 20 (0x54) is Water with gold drop entry 5.
-inline MonsterValues NumberedValues(std::uint8_t field10) {
-    MonsterValues values{};
-    for (int field = 0; field < 31; ++field) {
-        values[field] = static_cast<std::uint8_t>(0x40 + field);
-    }
-    values[10] = field10;
-    return values;
-}
+using fixture::NumberedValues;
 
 // The monster editor opened over a patterned image whose monster records lie back to back
 // (odd indexes in the short layout), driven through its real widgets. Tests change image_
@@ -119,7 +112,7 @@ protected:
     void Click(int id) { driver::ClickControl(dialog_, id); }
 
     RomImage image_{};
-    CMonsterEditorDlg dialog_;
+    CMonsterEditorDlg dialog_{g_rom, g_romPristine};
 };
 
 }  // namespace monster_editor

@@ -14,15 +14,7 @@ std::uint16_t PointerAt(const RomImage& image, int index) {
     return ReadLe16(image, 0x1AC10 + 2 * std::size_t(index));
 }
 
-// 0x40 + field number in every field, and `field10` in field 10.
-MonsterValues NumberedValues(std::uint8_t field10) {
-    MonsterValues values{};
-    for (int field = 0; field < kMonsterFieldCount; ++field) {
-        values[field] = static_cast<std::uint8_t>(0x40 + field);
-    }
-    values[10] = field10;
-    return values;
-}
+using fixture::NumberedValues;
 
 TEST(MonsterFixtureTest, RecordBytesFollowTheLayout) {
     const MonsterValues full = NumberedValues(0x05);

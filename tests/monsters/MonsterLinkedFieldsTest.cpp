@@ -91,7 +91,7 @@ public:
     bool IsChecked(Box box) const override { return BoxOf(shown_, box); }
     void SetCheck(Box box, bool checked) override { BoxOf(shown_, box) = checked; }
     bool EntrySelected() const override { return selected_; }
-    bool FieldPresent(int field) const override { return fields_.count(field) != 0; }
+    bool FieldPresent(MonsterField field) const override { return fields_.count(field) != 0; }
 
     void Click(Box box) {
         BoxOf(shown_, box) = !BoxOf(shown_, box);

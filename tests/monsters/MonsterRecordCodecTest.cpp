@@ -18,14 +18,7 @@ struct Span {
     int firstPosition;
 };
 
-// Record bytes 0xA0, 0xA1, ... by position, with `field10` at position 10 when there is one.
-std::vector<std::uint8_t> NumberedBytes(int length, std::uint8_t field10) {
-    std::vector<std::uint8_t> bytes;
-    for (int position = 0; position < length; ++position) {
-        bytes.push_back(position == 10 ? field10 : static_cast<std::uint8_t>(0xA0 + position));
-    }
-    return bytes;
-}
+using fixture::NumberedBytes;
 
 TEST(ReadMonsterRecordTest, ReadsEachPresentFieldFromItsPosition) {
     struct Case {

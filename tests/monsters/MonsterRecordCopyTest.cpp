@@ -13,14 +13,7 @@ namespace {
 constexpr std::uint16_t kPointer = 0x3000;
 constexpr std::size_t kOffset = 0x13010;  // kPointer + 0x10010
 
-// Record bytes 0xA0, 0xA1, ... by position, with `field10` at position 10.
-std::vector<std::uint8_t> NumberedBytes(int length, std::uint8_t field10) {
-    std::vector<std::uint8_t> bytes;
-    for (int position = 0; position < length; ++position) {
-        bytes.push_back(position == 10 ? field10 : static_cast<std::uint8_t>(0xA0 + position));
-    }
-    return bytes;
-}
+using fixture::NumberedBytes;
 
 // An image holding monster `index`'s record at kOffset, and a copy filled from it.
 struct Filled {

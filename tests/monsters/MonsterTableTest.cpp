@@ -32,7 +32,7 @@ TEST(MonsterPointerTest, PointerAndOffsetAtTheEnds) {
         image[c.slot + 1] = c.high;
         const auto index = static_cast<MonsterIndex>(c.index);
         EXPECT_EQ(MonsterPointer(image, index), c.pointer);
-        EXPECT_EQ(MonsterRecordOffset(image, index), c.offset);
+        EXPECT_EQ(ReadMonsterRecord(image, index).Offset(), c.offset);
     }
 }
 

@@ -12,27 +12,42 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QTextStream>
 
 #include <cstdio>
 
 namespace {
 
+// Renders the open window to <folder>/<name>.png and reads the file back: it must decode to an
+// image of the window's size.
 bool Render(Dialog& dialog, const QDir& folder, const QString& name) {
     QCoreApplication::processEvents();  // let pending layout and scrolling settle
     const QString path = folder.filePath(name + QStringLiteral(".png"));
+    const QSize size = dialog.Window()->size();
     const bool saved = dialog.Window()->grab().save(path);
-    QTextStream(stdout) << (saved ? "wrote " : "could not write ") << path << '\n';
     dialog.Destroy();
-    return saved;
+    QTextStream out(stdout);
+    if (!saved) {
+        out << "could not write " << path << '\n';
+        return false;
+    }
+    const QImage image(path, "PNG");
+    if (image.isNull() || image.size() != size) {
+        out << path << " decodes to " << image.width() << 'x' << image.height() << ", not the "
+            << size.width() << 'x' << size.height() << " of the window\n";
+        return false;
+    }
+    out << "wrote " << path << " (" << size.width() << 'x' << size.height() << ")\n";
+    return true;
 }
 
-// Opens an editor, selects `row` of its entry list (numbered `listId`) and renders it.
+// Opens an editor, selects `row` of its entry list and renders it.
 template <class Editor>
-bool RenderEditor(const QDir& folder, const QString& name, int listId, int row) {
-    Editor editor;
+bool RenderEditor(const QDir& folder, const QString& name, int row) {
+    Editor editor(g_rom, g_romPristine);
     editor.Create();
-    auto* list = editor.template Control<TreeList>(listId);
+    auto* list = editor.template Control<TreeList>(Editor::kList);
     list->SelectItem(list->topLevelItem(row));
     return Render(editor, folder, name);
 }
@@ -70,10 +85,10 @@ int main(int argc, char** argv) {
     main.AppendLog(QStringLiteral("File Opened Successfully"));
     ok &= Render(main, folder, QStringLiteral("main-window"));
 
-    ok &= RenderEditor<CArmorEditorDlg>(folder, QStringLiteral("armor-editor"), 1008, 10);
-    ok &= RenderEditor<CWeaponEditorDlg>(folder, QStringLiteral("weapon-editor"), 1050, 2);
-    ok &= RenderEditor<CGoldDropEditor>(folder, QStringLiteral("gold-drop-editor"), 1060, 2);
-    ok &= RenderEditor<CMonsterEditorDlg>(folder, QStringLiteral("monster-editor"), 1002, 188);
-    ok &= RenderEditor<CShopInventoryEditor>(folder, QStringLiteral("shop-editor"), 1068, 0);
+    ok &= RenderEditor<CArmorEditorDlg>(folder, QStringLiteral("armor-editor"), 10);
+    ok &= RenderEditor<CWeaponEditorDlg>(folder, QStringLiteral("weapon-editor"), 2);
+    ok &= RenderEditor<CGoldDropEditor>(folder, QStringLiteral("gold-drop-editor"), 2);
+    ok &= RenderEditor<CMonsterEditorDlg>(folder, QStringLiteral("monster-editor"), 188);
+    ok &= RenderEditor<CShopInventoryEditor>(folder, QStringLiteral("shop-editor"), 0);
     return ok ? 0 : 1;
 }

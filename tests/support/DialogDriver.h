@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/toolkit/CheckBox.h"
-#include "app/toolkit/Dialog.h"
-#include "app/toolkit/DropList.h"
-#include "app/toolkit/EditControl.h"
-#include "app/toolkit/Prompts.h"
-#include "app/toolkit/TreeList.h"
+#include "toolkit/CheckBox.h"
+#include "toolkit/Dialog.h"
+#include "toolkit/DropList.h"
+#include "toolkit/EditControl.h"
+#include "toolkit/Prompts.h"
+#include "toolkit/TreeList.h"
 
 #include <QAbstractButton>
 #include <QString>

@@ -7,8 +7,8 @@ namespace fixture {
 
 namespace {
 
-constexpr std::size_t kLayoutPosition = 10;
-constexpr int kDefenseField = 11;
+// Fields 0 to 9 are in every record, so the layout field is always the eleventh byte.
+constexpr std::size_t kLayoutPosition = kLayoutField;
 
 std::size_t PointerSlot(int index) {
     return kMonsterPointerTableOffset + 2 * std::size_t(index);
@@ -22,8 +22,26 @@ void PlaceMonsterRecord(RomImage& image, int index, std::uint16_t pointer,
     std::copy(bytes.begin(), bytes.end(), image.begin() + kMonsterPointerBase + pointer);
 }
 
+MonsterValues NumberedValues(std::uint8_t field10) {
+    MonsterValues values{};
+    for (int field = 0; field < kMonsterFieldCount; ++field) {
+        values[field] = static_cast<std::uint8_t>(0x40 + field);
+    }
+    values[10] = field10;
+    return values;
+}
+
+std::vector<std::uint8_t> NumberedBytes(int length, std::uint8_t field10) {
+    std::vector<std::uint8_t> bytes;
+    for (int position = 0; position < length; ++position) {
+        bytes.push_back(position == 10 ? field10 : static_cast<std::uint8_t>(0xA0 + position));
+    }
+    return bytes;
+}
+
 std::vector<std::uint8_t> MonsterRecordBytes(int length, const MonsterValues& values) {
-    const bool shortLayout = length > int(kLayoutPosition) && values[10] == kShortLayoutMarker;
+    const bool shortLayout =
+        length > int(kLayoutPosition) && values[kLayoutField] == kShortLayoutMarker;
     std::vector<std::uint8_t> bytes;
     for (int field = 0; field < kMonsterFieldCount; ++field) {
         if (!(shortLayout && field == kDefenseField)) {

@@ -25,6 +25,12 @@ void PlaceMonsterRecord(RomImage& image, int index, std::uint16_t pointer,
 // one get the short layout (0x0F), even ones the full layout.
 void LayOutMonsters(RomImage& image);
 
+// Values 0x40 + field number in every field, and `field10` in field 10.
+[[nodiscard]] MonsterValues NumberedValues(std::uint8_t field10);
+
+// Record bytes 0xA0, 0xA1, ... by position, with `field10` at position 10 when there is one.
+[[nodiscard]] std::vector<std::uint8_t> NumberedBytes(int length, std::uint8_t field10);
+
 // Writes `values` into monster `index`'s record, where its pointer points, in the layout
 // values[10] selects.
 void SetMonsterValues(RomImage& image, int index, const MonsterValues& values);

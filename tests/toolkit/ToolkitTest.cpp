@@ -1,11 +1,11 @@
-#include "app/toolkit/CheckBox.h"
-#include "app/toolkit/DialogUnits.h"
-#include "app/toolkit/DropList.h"
-#include "app/toolkit/EditControl.h"
-#include "app/toolkit/StaticText.h"
-#include "app/toolkit/TreeList.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/QtPrinters.h"
+#include "toolkit/CheckBox.h"
+#include "toolkit/DialogUnits.h"
+#include "toolkit/DropList.h"
+#include "toolkit/EditControl.h"
+#include "toolkit/StaticText.h"
+#include "toolkit/TreeList.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -29,14 +29,6 @@ TEST(EditControl, ReportsEveryChangeBeforeSetTextReturns) {
     edit.SetText("");
     driver::Type(&edit, "1f");
     EXPECT_EQ(seen, (std::vector<QString>{"9C", "9C", "", "1", "1f"}));
-}
-
-TEST(EditControl, FetchIntoABufferKeepsAllButTheTerminatorsPlace) {
-    EditControl edit;
-    edit.SetText("00FF");
-    EXPECT_EQ(edit.TextLimited(4), "00F");
-    EXPECT_EQ(edit.TextLimited(5), "00FF");
-    EXPECT_EQ(edit.TextLimited(1), "");
 }
 
 TEST(CheckBox, OnlyAUserClickRaisesClicked) {
