@@ -12,7 +12,7 @@ std::optional<std::size_t> GoldDropTable::FieldOffset(std::uint32_t value, int /
     if (value >= kEntries) {
         return std::nullopt;
     }
-    return kOffset + 2 * value;
+    return kOffset + 2 * std::size_t{value};
 }
 
 std::uint16_t GoldDropTable::Amount(const RomImage& rom, int index) {

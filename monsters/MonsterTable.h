@@ -37,7 +37,7 @@ inline constexpr std::uint8_t kShortLayoutMarker = 0x0F;
 
 // Any pointer, even 0xFFFF, keeps the longest record inside the image.
 static_assert(kMonsterPointerBase + 0xFFFF + kMaxMonsterRecordLength <= kRomSize);
-static_assert(kMonsterPointerTableOffset + 2 * kMonsterCount <= kRomSize);
+static_assert(kMonsterPointerTableOffset + 2 * std::size_t{kMonsterCount} <= kRomSize);
 
 using MonsterValues = std::array<std::uint8_t, kMonsterFieldCount>;
 

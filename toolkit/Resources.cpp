@@ -17,7 +17,7 @@ QJsonDocument ReadJson(const QString& path) {
         qFatal("missing resource %s", qPrintable(path));
     }
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError) {
         qFatal("resource %s: %s", qPrintable(path), qPrintable(error.errorString()));
     }
@@ -70,7 +70,7 @@ std::vector<int> IntsFrom(const QJsonValue& value, const QString& key, std::size
         Fail(where, QStringLiteral("\"%1\" is not %2 whole numbers").arg(key).arg(count));
     }
     std::vector<int> numbers;
-    for (const QJsonValue& number : array) {
+    for (const QJsonValue number : array) {
         numbers.push_back(IntFrom(number, key, where));
     }
     return numbers;
@@ -128,7 +128,7 @@ Styles StylesFrom(const QJsonValue& value, const QString& where) {
     if (!value.isArray()) {
         Fail(where, QStringLiteral("\"styles\" is not a list"));
     }
-    for (const QJsonValue& style : value.toArray()) {
+    for (const QJsonValue style : value.toArray()) {
         const QString name = StringFrom(style, QStringLiteral("styles"), where);
         const auto found = styles.find(name);
         if (found == styles.end()) {
@@ -162,7 +162,7 @@ ControlTemplate ControlFrom(const QJsonValue& value, const QString& name, int po
 
 std::vector<MenuEntry> MenuEntriesFrom(const QJsonArray& array) {
     std::vector<MenuEntry> entries;
-    for (const QJsonValue& value : array) {
+    for (const QJsonValue value : array) {
         const QJsonObject o = value.toObject();
         MenuEntry entry;
         entry.text = o.value("text").toString();
@@ -206,7 +206,7 @@ std::optional<DialogTemplate> ParseDialogTemplate(const QByteArray& json, const 
         if (!controls.isArray()) {
             Fail(where, QStringLiteral("\"controls\" is not a list"));
         }
-        for (const QJsonValue& control : controls.toArray()) {
+        for (const QJsonValue control : controls.toArray()) {
             t.controls.push_back(ControlFrom(control, name, static_cast<int>(t.controls.size())));
         }
         error.clear();

@@ -39,7 +39,7 @@ protected:
     }
 
     QString WriteRom(const QString& name, const RomImage& image) {
-        const QString path = dir_.filePath(name);
+        QString path = dir_.filePath(name);
         fixture::WriteFile(path, fixture::Bytes(image));
         return path;
     }

@@ -25,7 +25,7 @@ protected:
     QString Path(const QString& name) const { return dir_.filePath(name); }
 
     QString WriteRom(const QString& name, const RomImage& image) {
-        const QString path = Path(name);
+        QString path = Path(name);
         fixture::WriteFile(path, fixture::Bytes(image));
         return path;
     }

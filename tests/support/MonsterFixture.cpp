@@ -33,6 +33,7 @@ MonsterValues NumberedValues(std::uint8_t field10) {
 
 std::vector<std::uint8_t> NumberedBytes(int length, std::uint8_t field10) {
     std::vector<std::uint8_t> bytes;
+    bytes.reserve(length);
     for (int position = 0; position < length; ++position) {
         bytes.push_back(position == 10 ? field10 : static_cast<std::uint8_t>(0xA0 + position));
     }
