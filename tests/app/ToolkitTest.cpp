@@ -145,7 +145,11 @@ TEST(MessageBox, IsWideEnoughForItsCaptionAndText) {
     // Title bars show the caption in a bold face of the application font.
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);
-    EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance(caption));
+    const QFontMetrics title(titleFont);
+    EXPECT_GE(width, title.horizontalAdvance(caption));
+    // Beside the caption, a title bar holds the window icon and up to three buttons, each about
+    // as wide as the bar is tall (one and a half lines at least).
+    EXPECT_GE(width, title.horizontalAdvance(caption) + 4 * (title.height() * 3 / 2));
     EXPECT_GE(width, QFontMetrics(QApplication::font()).horizontalAdvance(text));
 }
 
