@@ -26,13 +26,13 @@ rm -f "$screenshot"
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' INT TERM
 
-# The main window carries the caption "Orvanta"; the tool succeeds once it is painted.
+# The main window carries the caption "Orvanta"; the tool writes the file once it is painted.
 for _ in $(seq 300); do
     window=$(xwininfo -name Orvanta 2>/dev/null | awk '/Window id:/ { print $4 }') || true
     if [ -n "$window" ]; then
         status=0
         errors=$("$shot_tool" "$window" "$screenshot" 2>&1) || status=$?
-        [ "$status" -eq 0 ] && break
+        [ -f "$screenshot" ] && break
         if [ "$status" -ne 1 ]; then
             echo "$errors" >&2
             kill "$pid"
