@@ -4,6 +4,7 @@
 #include "toolkit/DialogUnits.h"
 #include "toolkit/DropList.h"
 #include "toolkit/EditControl.h"
+#include "toolkit/GroupBox.h"
 #include "toolkit/LogPane.h"
 #include "toolkit/PushButton.h"
 #include "toolkit/StaticText.h"
@@ -36,11 +37,8 @@ QWidget* CreateControl(const ControlTemplate& t, QWidget* parent) {
             button->setDefault(t.kind == ControlKind::DefPushButton);
             return button;
         }
-        case ControlKind::GroupBox: {
-            auto* box = new QGroupBox(t.text, parent);
-            box->setAttribute(Qt::WA_TransparentForMouseEvents);
-            return box;
-        }
+        case ControlKind::GroupBox:
+            return new GroupBox(t.text, parent);
         case ControlKind::Static:
             return new StaticText(
                 t.text, {t.styles.testFlag(Style::NoPrefix), t.styles.testFlag(Style::VScroll)},
@@ -211,9 +209,10 @@ void Dialog::Build() {
             connect(button, &PushButton::clicked, this, [this, ok] { ok ? OnOK() : OnCancel(); });
         }
     }
-    // Frames stay behind the controls they frame, whatever their place in the template.
-    for (QGroupBox* box : groupBoxes) {
-        box->lower();
+    // Frames stay behind the controls they frame, whatever their place in the template, and
+    // a frame inside another (later in the template) stays above it, its title over the line.
+    for (auto box = groupBoxes.rbegin(); box != groupBoxes.rend(); ++box) {
+        (*box)->lower();
     }
     window->setFixedSize(units.X(t.size.width()), units.Y(t.size.height()) + top);
 

@@ -40,6 +40,11 @@ std::vector<std::uint8_t> NumberedBytes(int length, std::uint8_t field10) {
     return bytes;
 }
 
+void ShareMonsterRecord(RomImage& image, int index, int owner, int shift) {
+    const std::uint16_t pointer = ReadLe16(image, PointerSlot(owner));
+    WriteLe16(image, PointerSlot(index), static_cast<std::uint16_t>(pointer + shift));
+}
+
 std::vector<std::uint8_t> MonsterRecordBytes(int length, const MonsterValues& values) {
     const bool shortLayout =
         length > int(kLayoutPosition) && values[kLayoutField] == kShortLayoutMarker;
