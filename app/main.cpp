@@ -3,6 +3,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    SetStartupAttributes();
     QApplication app(argc, argv);
     COrvantaApp orvanta;
     orvanta.InitInstance();
