@@ -1,11 +1,14 @@
 #include "app/OrvantaDlg.h"
 
 #include "app/AboutDlg.h"
+#include "app/FileDropFilter.h"
 #include "app/toolkit/LogPane.h"
 #include "app/toolkit/Prompts.h"
 #include "rom/RomStore.h"
 
 #include <QMenu>
+
+#include <utility>
 
 namespace {
 
@@ -47,7 +50,8 @@ QString SaveResultLine(RomFileResult result) {
 
 }  // namespace
 
-COrvantaDlg::COrvantaDlg() : Dialog(kMainTemplate), icon_(LoadAppIcon(kAppIcon)) {}
+COrvantaDlg::COrvantaDlg(std::optional<QString> romToOpen)
+    : Dialog(kMainTemplate), icon_(LoadAppIcon(kAppIcon)), romToOpen_(std::move(romToOpen)) {}
 
 COrvantaDlg::~COrvantaDlg() = default;
 
@@ -66,6 +70,13 @@ bool COrvantaDlg::OnInitDialog() {
     }
     SetIcon(icon_, true);
     SetIcon(icon_, false);
+
+    auto* drops = new FileDropFilter([this](const QString& path) { OpenRom(path); }, Window());
+    drops->Watch(Window());
+    drops->Watch(logPane_->viewport());
+    if (romToOpen_) {
+        OpenRom(*std::exchange(romToOpen_, std::nullopt));
+    }
     return true;
 }
 
@@ -110,8 +121,12 @@ void COrvantaDlg::OnOpenRom() {
     if (!path) {
         return;
     }
+    OpenRom(*path);
+}
+
+void COrvantaDlg::OpenRom(const QString& path) {
     AppendLog(QStringLiteral("Opening ROM: "));
-    AppendLog(OpenResultLine(LoadRomFile(*path)));
+    AppendLog(OpenResultLine(LoadRomFile(path)));
 }
 
 void COrvantaDlg::OnSaveRom() {

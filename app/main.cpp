@@ -1,10 +1,14 @@
+#include "app/CommandLine.h"
 #include "app/OrvantaApp.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
     COrvantaApp orvanta;
+    CommandLine commandLine;
+    commandLine.AnswerInformationRequests(argc, argv);
+    QApplication app(argc, argv);
+    orvanta.OpenAtStart(commandLine.RomToOpen());
     orvanta.InitInstance();
     return 0;
 }
