@@ -19,7 +19,10 @@ trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 desktop-file-validate "$root"/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
-update-mime-database "$root/usr/share/mime"
+# update-mime-database reports a faulty definition but still exits with 0.
+mime_errors="$(XDG_DATA_DIRS="$root/usr/share" update-mime-database "$root/usr/share/mime" 2>&1)"
+[ -z "$mime_errors" ] || { echo "$mime_errors" >&2; exit 1; }
+grep -qx 'application/x-nes-rom:\*\.nes' <(cut -d: -f2- "$root/usr/share/mime/globs2")
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
