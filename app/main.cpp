@@ -1,9 +1,11 @@
 #include "app/CommandLine.h"
 #include "app/OrvantaApp.h"
+#include "rom/RomFiles.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    IgnoreFileSizeSignal();
     COrvantaApp orvanta;
     CommandLine commandLine;
     commandLine.AnswerInformationRequests(argc, argv);
