@@ -20,3 +20,6 @@ public:
 private:
     std::optional<QString> romToOpen_;
 };
+
+// Application attributes that must be set before the application object exists.
+void SetStartupAttributes();

@@ -6,6 +6,7 @@
 
 int main(int argc, char** argv) {
     IgnoreFileSizeSignal();
+    SetStartupAttributes();
     COrvantaApp orvanta;
     CommandLine commandLine;
     commandLine.AnswerInformationRequests(argc, argv);
