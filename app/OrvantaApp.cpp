@@ -13,13 +13,18 @@ void SetStartupAttributes() {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 }
 
+COrvantaApp::COrvantaApp() {
+    QCoreApplication::setApplicationName(QStringLiteral(ORVANTA_PRODUCT_NAME));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION));
+}
+
 bool COrvantaApp::InitInstance() {
-    QApplication::setApplicationName(QStringLiteral(ORVANTA_PRODUCT_NAME));
-    QApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION));
     // Settings are named but never read or written.
     QApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+    // Lets the desktop match the window to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVANTA_APP_ID));
 
-    auto mainWindow = std::make_unique<COrvantaDlg>();
+    auto mainWindow = std::make_unique<COrvantaDlg>(std::move(romToOpen_));
     mainWindow->DoModal();
     return false;
 }

@@ -1,11 +1,14 @@
 #include "app/OrvantaDlg.h"
 
 #include "app/AboutDlg.h"
+#include "app/FileDropFilter.h"
 #include "rom/RomStore.h"
 #include "toolkit/LogPane.h"
 #include "toolkit/Prompts.h"
 
 #include <QMenu>
+
+#include <utility>
 
 namespace {
 
@@ -43,14 +46,15 @@ QString SaveResultLine(RomFileResult result) {
 
 }  // namespace
 
-COrvantaDlg::COrvantaDlg()
+COrvantaDlg::COrvantaDlg(std::optional<QString> romToOpen)
     : Dialog(kMainTemplate),
       armorEditor_(g_rom, g_romPristine),
       monsterEditor_(g_rom, g_romPristine),
       weaponEditor_(g_rom, g_romPristine),
       goldDropEditor_(g_rom, g_romPristine),
       shopEditor_(g_rom, g_romPristine),
-      icon_(LoadAppIcon(kAppIcon)) {}
+      icon_(LoadAppIcon(kAppIcon)),
+      romToOpen_(std::move(romToOpen)) {}
 
 COrvantaDlg::~COrvantaDlg() = default;
 
@@ -69,6 +73,13 @@ bool COrvantaDlg::OnInitDialog() {
     }
     SetIcon(icon_, true);
     SetIcon(icon_, false);
+
+    auto* drops = new FileDropFilter([this](const QString& path) { OpenRom(path); }, Window());
+    drops->Watch(Window());
+    drops->Watch(logPane_->viewport());
+    if (romToOpen_) {
+        OpenRom(*std::exchange(romToOpen_, std::nullopt));
+    }
     return true;
 }
 
@@ -113,8 +124,12 @@ void COrvantaDlg::OnOpenRom() {
     if (!path) {
         return;
     }
+    OpenRom(*path);
+}
+
+void COrvantaDlg::OpenRom(const QString& path) {
     AppendLog(QStringLiteral("Opening ROM: "));
-    AppendLog(OpenResultLine(LoadRomFile(*path)));
+    AppendLog(OpenResultLine(LoadRomFile(path)));
 }
 
 void COrvantaDlg::OnSaveRom() {

@@ -8,6 +8,9 @@
 #include "toolkit/Dialog.h"
 
 #include <QIcon>
+#include <QString>
+
+#include <optional>
 
 class LogPane;
 
@@ -26,14 +29,18 @@ enum MainCommand : int {
 
 inline constexpr int kSysCmdAbout = 0x0010;
 
-// The main window: a menu, a log pane, and the five editors it owns for its whole life.
+// The main window: a menu, a log pane, and the five editors it owns for its whole life. A file
+// dropped on it is opened as File, Open ROM would open it.
 class COrvantaDlg : public Dialog {
     Q_OBJECT
 public:
-    COrvantaDlg();
+    // `romToOpen` is opened as soon as the window is first built, with the same log lines.
+    explicit COrvantaDlg(std::optional<QString> romToOpen = std::nullopt);
     ~COrvantaDlg() override;
 
     void AppendLog(const QString& line);
+    // Loads `path` into the store and logs it: the part of Open ROM after the chooser.
+    void OpenRom(const QString& path);
 
 protected:
     void DoDataExchange() override;
@@ -58,4 +65,5 @@ private:
     CGoldDropEditor goldDropEditor_;
     CShopInventoryEditor shopEditor_;
     QIcon icon_;
+    std::optional<QString> romToOpen_;
 };

@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/OrvantaApp.h"
 #include "rom/RomFiles.h"
 
@@ -6,8 +7,11 @@
 int main(int argc, char** argv) {
     IgnoreFileSizeSignal();
     SetStartupAttributes();
-    QApplication app(argc, argv);
     COrvantaApp orvanta;
+    CommandLine commandLine;
+    commandLine.AnswerInformationRequests(argc, argv);
+    QApplication app(argc, argv);
+    orvanta.OpenAtStart(commandLine.RomToOpen());
     orvanta.InitInstance();
     return 0;
 }

@@ -1,0 +1,119 @@
+#include "tests/support/RomFixture.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the installed-to-be program, as a user would from a shell.
+Outcome RunOrvanta(const QStringList& arguments, const QProcessEnvironment& environment,
+                   const QString& workingDirectory = {}) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workingDirectory);
+    process.start(QStringLiteral(ORVANTA_EXECUTABLE), arguments);
+    EXPECT_TRUE(process.waitForFinished(30000)) << process.errorString().toStdString();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+// No display of any kind: a program that tried to open a window would fail to start.
+QProcessEnvironment WithoutDisplay() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+    return environment;
+}
+
+// Offscreen windows, with a probe that prints the main window's log and then closes it.
+QProcessEnvironment WithLogProbe() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString preload = environment.value(QStringLiteral("LD_PRELOAD"));
+    environment.insert(QStringLiteral("LD_PRELOAD"),
+                       (preload.isEmpty() ? QString() : preload + ' ') + ORVANTA_LOG_PROBE);
+    // In a sanitizer build the probe is loaded before the sanitizer's runtime.
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       asan + (asan.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
+    return environment;
+}
+
+TEST(CommandLineTest, VersionAndHelpAnswerOnStandardOutputWithoutADisplay) {
+    const Outcome version = RunOrvanta({QStringLiteral("--version")}, WithoutDisplay());
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QStringLiteral("Orvanta " ORVANTA_PROJECT_VERSION "\n"));
+    EXPECT_EQ(version.err, QString());
+
+    for (const char* option : {"--help", "-h"}) {
+        SCOPED_TRACE(option);
+        const Outcome help = RunOrvanta({QString::fromLatin1(option)}, WithoutDisplay());
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: "))) << help.out.toStdString();
+        EXPECT_TRUE(help.out.contains(QStringLiteral("[options] [rom]")));
+        EXPECT_TRUE(help.out.contains(QStringLiteral("--version")));
+        EXPECT_EQ(help.err, QString());
+    }
+}
+
+TEST(CommandLineTest, ArgumentsItDoesNotUnderstandEndItWithAMessage) {
+    const struct {
+        QStringList arguments;
+        const char* message;
+    } cases[] = {
+        {{QStringLiteral("--frobnicate")}, "Unknown option 'frobnicate'"},
+        {{QStringLiteral("a.nes"), QStringLiteral("b.nes")}, "give one ROM file at a time"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const Outcome run = RunOrvanta(c.arguments, WithLogProbe());
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.message))) << run.err.toStdString();
+        EXPECT_EQ(run.out, QString());  // no window came up to be probed
+    }
+}
+
+TEST(CommandLineTest, ARomNamedOnTheCommandLineIsOpenedAsOpenRomWould) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    fixture::WriteFile(dir.filePath("good.nes"), fixture::Bytes(fixture::PatternedImage(9)));
+    fixture::WriteFile(dir.filePath("short.nes"), QByteArray(0x60011, '\0'));
+    const QString sizeError = QStringLiteral(
+        "Error: File size incorrect. Closing. Note: This program requires a headered ROM.");
+
+    const struct {
+        QStringList arguments;
+        QString line;
+    } cases[] = {
+        {{dir.filePath("good.nes")}, QStringLiteral("File Opened Successfully")},
+        {{QStringLiteral("good.nes")}, QStringLiteral("File Opened Successfully")},
+        {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("good.nes")},
+         QStringLiteral("File Opened Successfully")},
+        {{dir.filePath("short.nes")}, sizeError},
+        {{dir.filePath("missing.nes")}, QStringLiteral("Error Opening File")},
+        {{dir.path()}, QStringLiteral("Error Opening File")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Outcome run = RunOrvanta(c.arguments, WithLogProbe(), dir.path());
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, QStringLiteral("Opening ROM: \n") + c.line + '\n');
+    }
+
+    const Outcome plain = RunOrvanta({}, WithLogProbe());
+    EXPECT_EQ(plain.exitCode, 0);
+    EXPECT_EQ(plain.out, QString());  // started without a ROM, the log stays empty
+}
+
+}  // namespace
