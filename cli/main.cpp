@@ -1,0 +1,10 @@
+#include "cli/CommandLine.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("orvanta-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION));
+    return RunCli(QCoreApplication::arguments().mid(1));
+}
