@@ -4,6 +4,7 @@
 #include "cli/CliFiles.h"
 #include "cli/RomInfo.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -135,12 +136,15 @@ QByteArray CreateBps(QByteArrayView source, QByteArrayView target) {
             literalStart = -1;
         }
     };
+    const qsizetype common = std::min(n, source.size());
     qsizetype i = 0;
     while (i < n) {
-        qsizetype same = 0;
-        while (i + same < n && i + same < source.size() && source[i + same] == target[i + same]) {
-            ++same;
-        }
+        const qsizetype same =
+            i < common
+                ? std::mismatch(source.begin() + i, source.begin() + common, target.begin() + i)
+                          .first -
+                      (source.begin() + i)
+                : 0;
         qsizetype run = 0;
         while (i > 0 && i + run < n && target[i + run] == target[i - 1]) {
             ++run;

@@ -17,6 +17,9 @@ QString Shown(const QString& path) {
 
 QByteArray ReadAll(QFile& file, const QString& path) {
     QByteArray bytes;
+    if (!file.isSequential()) {
+        bytes.reserve(std::min(file.size(), kMaxInputSize) + 1);
+    }
     char buffer[65536];
     for (;;) {
         const qint64 n = file.read(buffer, sizeof buffer);

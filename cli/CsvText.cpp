@@ -29,7 +29,9 @@ QByteArray CsvRow(const QStringList& cells) {
 }
 
 CsvParse ParseCsv(const QByteArray& bytes) {
-    const QString text = QString::fromUtf8(bytes);
+    // Spreadsheets often start UTF-8 text with a byte order mark.
+    const QByteArrayView utf8Mark("\xEF\xBB\xBF");
+    const QString text = QString::fromUtf8(bytes.startsWith(utf8Mark) ? bytes.sliced(3) : bytes);
     CsvParse result;
     CsvRecord record{1, {}};
     QString cell;

@@ -9,7 +9,7 @@
 
 // Comma-separated values as RFC 4180 has them: a cell holding a comma, a double quote, a line
 // break or a leading or trailing blank is quoted, its quotes doubled. Lines end in a line feed;
-// a carriage return before it is accepted when reading.
+// a carriage return before it is accepted when reading, as is a leading byte order mark.
 
 [[nodiscard]] QByteArray CsvRow(const QStringList& cells);
 

@@ -110,9 +110,12 @@ QByteArray CreateIps(QByteArrayView original, QByteArrayView modified) {
     IpsWriter writer(modified);
     const qsizetype n = modified.size();
     qsizetype i = 0;
+    const qsizetype common = std::min(original.size(), n);
     while (i < n) {
         if (!differs(i)) {
-            ++i;
+            i = std::mismatch(original.begin() + i, original.begin() + common, modified.begin() + i)
+                    .first -
+                original.begin();
             continue;
         }
         qsizetype end = i + 1;

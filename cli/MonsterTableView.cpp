@@ -171,7 +171,7 @@ bool MonsterTableView::Accepts(const RomImage& image, std::uint32_t entry, const
 void MonsterTableView::Write(RomImage& image, std::uint32_t entry, const FieldValues& edits) const {
     const auto index = static_cast<MonsterIndex>(entry);
     MonsterRecordCopy copy;
-    copy.Fill(image);
+    copy.FillRecord(image, index);  // a save reads and writes this record only
     const EditedRecord edited = Edited(copy.Record(index).values, edits);
 
     // First the fields the shown layout has, then those that its new field 10 brings in.

@@ -4,6 +4,8 @@
 #include "cli/CommandLine.h"
 #include "cli/IpsPatch.h"
 
+#include <optional>
+
 namespace {
 
 enum class PatchFormat { kIps, kBps };
@@ -17,13 +19,6 @@ Makes or applies an IPS or BPS patch. The format follows the patch file's extens
 Run 'orvanta-cli patch create --help' or 'orvanta-cli patch apply --help' for the options.
 )";
 
-QCommandLineOption FormatOption() {
-    return QCommandLineOption(QStringLiteral("format"),
-                              QStringLiteral("ips or bps; needed when the patch's name has neither "
-                                             "extension."),
-                              QStringLiteral("FORMAT"));
-}
-
 std::optional<PatchFormat> FormatNamed(const QString& name) {
     if (name.compare(u"ips", Qt::CaseInsensitive) == 0) {
         return PatchFormat::kIps;
@@ -34,15 +29,68 @@ std::optional<PatchFormat> FormatNamed(const QString& name) {
     return std::nullopt;
 }
 
-// The --format option first, then the extension of `patchPath`, then the patch's first bytes.
-PatchFormat ChooseFormat(const QCommandLineParser& parser, const QCommandLineOption& option,
-                         const QString& patchPath, const QByteArray& patch) {
-    if (parser.isSet(option)) {
-        if (const auto format = FormatNamed(parser.value(option))) {
+// What a patch action works on, once its command line is checked and its inputs are read.
+struct PatchRun {
+    QStringList inputs;  // the two file names
+    QByteArray first;
+    QByteArray second;
+    QString output;
+    std::optional<QString> format;  // as given with --format
+};
+
+struct PatchCommandText {
+    const char* command;  // "patch create"
+    const char* description;
+    const char* firstName;
+    const char* firstDescription;
+    const char* secondName;
+    const char* secondDescription;
+    const char* outputDescription;
+    const char* missingOutput;
+};
+
+// No run for --help.
+std::optional<PatchRun> ParsePatchCommand(const QStringList& args, const PatchCommandText& text) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromUtf8(text.description));
+    parser.addPositionalArgument(text.firstName, text.firstDescription);
+    parser.addPositionalArgument(text.secondName, text.secondDescription);
+    const QCommandLineOption output = OutputOption(QString::fromUtf8(text.outputDescription));
+    const QCommandLineOption format(QStringLiteral("format"),
+                                    QStringLiteral("ips or bps; needed when the patch's name has "
+                                                   "neither extension."),
+                                    QStringLiteral("FORMAT"));
+    parser.addOptions({output, format});
+    const QString command = QString::fromUtf8(text.command);
+    if (!ParseCommand(parser, args, command, 2, 2)) {
+        return std::nullopt;
+    }
+    if (!parser.isSet(output)) {
+        throw CliError(
+            QStringLiteral("%1: %2").arg(command, QString::fromUtf8(text.missingOutput)));
+    }
+    PatchRun run;
+    run.inputs = parser.positionalArguments();
+    if (IsStdio(run.inputs[0]) && IsStdio(run.inputs[1])) {
+        throw CliError(QStringLiteral("%1: standard input can be read only once").arg(command));
+    }
+    run.output = parser.value(output);
+    if (parser.isSet(format)) {
+        run.format = parser.value(format);
+    }
+    run.first = ReadInput(run.inputs[0]);
+    run.second = ReadInput(run.inputs[1]);
+    return run;
+}
+
+// --format first, then the extension of `patchPath`, then the patch's first bytes if known.
+PatchFormat ChooseFormat(const PatchRun& run, const QString& patchPath, const QByteArray& patch) {
+    if (run.format) {
+        if (const auto format = FormatNamed(*run.format)) {
             return *format;
         }
-        throw CliError(QStringLiteral("patch: unknown format \"%1\": use ips or bps")
-                           .arg(parser.value(option)));
+        throw CliError(
+            QStringLiteral("patch: unknown format \"%1\": use ips or bps").arg(*run.format));
     }
     if (const auto format = FormatNamed(patchPath.section(u'.', -1))) {
         return *format;
@@ -58,66 +106,34 @@ PatchFormat ChooseFormat(const QCommandLineParser& parser, const QCommandLineOpt
 }
 
 int Create(const QStringList& args) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Makes a patch that turns ORIGINAL into MODIFIED."));
-    parser.addPositionalArgument(QStringLiteral("ORIGINAL"),
-                                 QStringLiteral("The unmodified file."));
-    parser.addPositionalArgument(QStringLiteral("MODIFIED"), QStringLiteral("The modified file."));
-    const QCommandLineOption output =
-        OutputOption(QStringLiteral("Write the patch to FILE (- for standard output)."));
-    const QCommandLineOption format = FormatOption();
-    parser.addOptions({output, format});
-    if (!ParseCommand(parser, args, QStringLiteral("patch create"), 2, 2)) {
+    const auto run = ParsePatchCommand(
+        args,
+        {"patch create", "Makes a patch that turns ORIGINAL into MODIFIED.", "ORIGINAL",
+         "The unmodified file.", "MODIFIED", "The modified file.",
+         "Write the patch to FILE (- for standard output).", "give the patch file with -o PATCH"});
+    if (!run) {
         return kExitOk;
     }
-    if (!parser.isSet(output)) {
-        throw CliError(QStringLiteral("patch create: give the patch file with -o PATCH"));
-    }
-    const QStringList files = parser.positionalArguments();
-    if (IsStdio(files[0]) && IsStdio(files[1])) {
-        throw CliError(QStringLiteral("patch create: standard input can be read only once"));
-    }
-    const QByteArray original = ReadInput(files[0]);
-    const QByteArray modified = ReadInput(files[1]);
-    const QString target = parser.value(output);
-    if (!parser.isSet(format) && !FormatNamed(target.section(u'.', -1))) {
-        throw CliError(QStringLiteral("patch create: cannot tell the format of %1: give --format "
-                                      "ips or bps")
-                           .arg(target));
-    }
-    const PatchFormat chosen = ChooseFormat(parser, format, target, {});
-    WriteOutput(target, chosen == PatchFormat::kIps ? CreateIps(original, modified)
-                                                    : CreateBps(original, modified));
+    const bool ips = ChooseFormat(*run, run->output, {}) == PatchFormat::kIps;
+    WriteOutput(run->output,
+                ips ? CreateIps(run->first, run->second) : CreateBps(run->first, run->second));
     return kExitOk;
 }
 
 int Apply(const QStringList& args) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Applies PATCH to ROM and writes the result. A BPS patch is refused when it is damaged\n"
-        "or was made for another file; nothing is written then."));
-    parser.addPositionalArgument(QStringLiteral("ROM"), QStringLiteral("The file to patch."));
-    parser.addPositionalArgument(QStringLiteral("PATCH"), QStringLiteral("The IPS or BPS patch."));
-    const QCommandLineOption output =
-        OutputOption(QStringLiteral("Write the patched file to FILE (- for standard output)."));
-    const QCommandLineOption format = FormatOption();
-    parser.addOptions({output, format});
-    if (!ParseCommand(parser, args, QStringLiteral("patch apply"), 2, 2)) {
+    const auto run = ParsePatchCommand(
+        args, {"patch apply",
+               "Applies PATCH to ROM and writes the result. A BPS patch is refused when it is\n"
+               "damaged or was made for another file; nothing is written then.",
+               "ROM", "The file to patch.", "PATCH", "The IPS or BPS patch.",
+               "Write the patched file to FILE (- for standard output).",
+               "give the output file with -o OUT"});
+    if (!run) {
         return kExitOk;
     }
-    if (!parser.isSet(output)) {
-        throw CliError(QStringLiteral("patch apply: give the output file with -o OUT"));
-    }
-    const QStringList files = parser.positionalArguments();
-    if (IsStdio(files[0]) && IsStdio(files[1])) {
-        throw CliError(QStringLiteral("patch apply: standard input can be read only once"));
-    }
-    const QByteArray source = ReadInput(files[0]);
-    const QByteArray patch = ReadInput(files[1]);
-    const PatchFormat chosen = ChooseFormat(parser, format, files[1], patch);
-    WriteOutput(parser.value(output),
-                chosen == PatchFormat::kIps ? ApplyIps(source, patch) : ApplyBps(source, patch));
+    const bool ips = ChooseFormat(*run, run->inputs[1], run->second) == PatchFormat::kIps;
+    WriteOutput(run->output,
+                ips ? ApplyIps(run->first, run->second) : ApplyBps(run->first, run->second));
     return kExitOk;
 }
 

@@ -6,23 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-namespace {
-
-int HexDigit(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9') {
-        return u - u'0';
-    }
-    if (u >= u'a' && u <= u'f') {
-        return u - u'a' + 10;
-    }
-    if (u >= u'A' && u <= u'F') {
-        return u - u'A' + 10;
-    }
-    return -1;
-}
-
-}  // namespace
+#include <algorithm>
+#include <cctype>
 
 QString ValueText(const std::optional<std::uint32_t>& value) {
     return value ? FormatHex(*value) : QString();
@@ -32,30 +17,32 @@ std::optional<std::uint32_t> ParseValueText(QStringView text) {
     if (text.startsWith(u"0x", Qt::CaseInsensitive)) {
         text = text.sliced(2);
     }
-    if (text.isEmpty()) {
+    // Latin-1 turns any other character into one that is no digit either.
+    const QByteArray digits = text.toLatin1();
+    const auto isDigit = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), isDigit)) {
         return std::nullopt;
     }
-    std::uint64_t value = 0;
-    for (const QChar c : text) {
-        const int digit = HexDigit(c);
-        if (digit < 0) {
-            return std::nullopt;
-        }
-        value = value * 16 + static_cast<unsigned>(digit);
-        if (value > 0xFFFFFFFFu) {
-            return std::nullopt;
-        }
-    }
-    return static_cast<std::uint32_t>(value);
+    bool fits = false;
+    const uint value = digits.toUInt(&fits, 16);
+    return fits ? std::optional<std::uint32_t>(value) : std::nullopt;
 }
 
 QByteArray JsonString(const QString& text) {
+    // Labels and values are plain text; only the odd one needs JSON's escapes.
+    const bool plain = std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= u' ' && c != u'"' && c != u'\\' && c.unicode() < 0x7F;
+    });
+    if (plain) {
+        return '"' + text.toLatin1() + '"';
+    }
     const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
     return array.mid(1, array.size() - 2);
 }
 
 QByteArray ExportJson(const RomImage& image, const std::vector<const GameTable*>& tables) {
     QByteArray out = "{\n";
+    out.reserve(256 * 1024);
     for (std::size_t t = 0; t < tables.size(); ++t) {
         const GameTable& table = *tables[t];
         out += "    " + JsonString(table.Key()) + ": [\n";

@@ -1,4 +1,5 @@
 #include "cli/TableEdits.h"
+#include "cli/TableText.h"
 #include "monsters/MonsterTable.h"
 #include "tests/cli/CliFixture.h"
 
@@ -105,6 +106,19 @@ TEST(ImportLayoutTest, AnUnchangedValueOfAFieldTheNewLayoutDropsIsAccepted) {
     const QByteArray other = QByteArray::number((image[offset + 11] + 1) & 0xFF, 16);
     changed.Read("m.csv", "monsters,Unknown 8,Defense\n" + label + ",F," + other + "\n");
     EXPECT_EQ(changed.Problems().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ValueTextTest, ReadsHexadecimalDigitsWithAnOptionalPrefixAndNothingElse) {
+    EXPECT_EQ(ParseValueText(u"0x1f"), 0x1Fu);
+    EXPECT_EQ(ParseValueText(u"00FF"), 0xFFu);
+    EXPECT_EQ(ParseValueText(u"FFFFFFFF"), 0xFFFFFFFFu);
+    for (const char16_t* bad : {u"100000000", u" 1", u"1 ", u"+1", u"0x", u"\uFF11", u"\u00E9"}) {
+        EXPECT_EQ(ParseValueText(bad), std::nullopt) << QString::fromUtf16(bad).toStdString();
+    }
 }
 
 }  // namespace

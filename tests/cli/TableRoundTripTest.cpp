@@ -115,6 +115,15 @@ TEST(EditedExportTest, WritesExactlyWhatTheEditorsSaveFunctionsWrite) {
     EXPECT_EQ(ReadLe16(result, 0x21E64 + 2), 0x1234);
 }
 
+TEST(EditedExportTest, CsvFromASpreadsheetWithByteOrderMarkAndCrLfIsRead) {
+    const RomImage image = fixture::LaidOutImage();
+    const RomImage result = Imported(image, {{"sheet.csv",
+                                              "\xEF\xBB\xBF"
+                                              "armor,Defense\r\n\"Tanned Hide\",1c\r\n"}});
+    EXPECT_EQ(fixture::ChangedOffsets(image, result), std::vector<std::size_t>{0x34BD1});
+    EXPECT_EQ(result[0x34BD1], 0x1C);
+}
+
 TEST(EditedExportTest, AFieldTheNewLayoutBringsInTakesTheGivenValue) {
     RomImage image = fixture::LaidOutImage();
     // Monster 17 (26 bytes, odd) has the short layout; 5 brings Defense in at position 11.
