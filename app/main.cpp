@@ -1,8 +1,10 @@
 #include "app/OrvantaApp.h"
+#include "rom/RomFiles.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     COrvantaApp orvanta;
     orvanta.InitInstance();

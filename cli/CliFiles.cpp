@@ -1,10 +1,10 @@
 #include "cli/CliFiles.h"
 
 #include "cli/CliError.h"
+#include "rom/RomFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,6 +38,22 @@ QByteArray ReadAll(QFile& file, const QString& path) {
     }
 }
 
+// Turns the result of a safe save into a message; a failed save changed nothing.
+void Saved(const QString& path, RomFileResult result) {
+    switch (result) {
+        case kRomOk:
+            return;
+        case kRomCannotOpen:
+            throw CliError(QStringLiteral("cannot write %1: it is not a regular file, or its "
+                                          "folder is missing or not writable")
+                               .arg(path));
+        default:
+            throw CliError(QStringLiteral("cannot write %1: writing failed (is the disk full?); "
+                                          "the file was not changed")
+                               .arg(path));
+    }
+}
+
 }  // namespace
 
 bool IsStdio(const QString& path) {
@@ -59,9 +75,10 @@ QByteArray ReadInput(const QString& path) {
     if (info.isDir()) {
         throw CliError(QStringLiteral("%1 is a folder, not a file").arg(path));
     }
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw CliError(QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
+    if (OpenRomForReading(path, file) != kRomOk) {
+        throw CliError(QStringLiteral("cannot open %1: it is not a regular file, or it cannot be "
+                                      "read")
+                           .arg(path));
     }
     return ReadAll(file, path);
 }
@@ -78,15 +95,7 @@ void WriteOutput(const QString& path, const QByteArray& bytes) {
     if (QFileInfo(path).isDir()) {
         throw CliError(QStringLiteral("cannot write %1: it is a folder").arg(path));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw CliError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw CliError(QStringLiteral("cannot write %1: %2").arg(path, reason));
-    }
+    Saved(path, ReplaceFile(path, bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 RomImage LoadRom(const QString& path) {

@@ -16,8 +16,8 @@ inline constexpr qint64 kMaxInputSize = 64 * 1024 * 1024;
 // The whole content of a file or of standard input.
 [[nodiscard]] QByteArray ReadInput(const QString& path);
 
-// Writes `bytes` to standard output, or replaces the file at `path` only once all of them are
-// written and flushed.
+// Writes `bytes` to standard output, or replaces the file at `path` through the store's safe
+// replacement: the old file stays whole unless every new byte is on the disk.
 void WriteOutput(const QString& path, const QByteArray& bytes);
 
 // A ROM image of this game: read whole, refused unless it is exactly kRomSize bytes.

@@ -1,8 +1,10 @@
 #include "cli/CommandLine.h"
+#include "rom/RomFiles.h"
 
 #include <QCoreApplication>
 
 int main(int argc, char** argv) {
+    IgnoreFileSizeSignal();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvanta-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION));

@@ -32,4 +32,16 @@ void MonsterRecordCopy::Save(RomImage& image, MonsterIndex index, const MonsterF
         }
         image[position++] = values[field];
     }
+    RereadOverlapping(image, index, records_[index].Offset(), position);
+}
+
+void MonsterRecordCopy::RereadOverlapping(const RomImage& image, MonsterIndex saved,
+                                          std::size_t begin, std::size_t end) {
+    for (int other = 0; other < kMonsterCount; ++other) {
+        const auto index = static_cast<MonsterIndex>(other);
+        const std::size_t start = records_[index].Offset();
+        if (index != saved && start < end && begin < start + MonsterRecordLength(index)) {
+            records_[index] = ReadMonsterRecordAt(image, index, records_[index].pointer);
+        }
+    }
 }

@@ -4,6 +4,7 @@
 #include "rom/RomStore.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -26,9 +27,13 @@ public:
     // Stores the record's fields in the layout the saved field 10 selects, in the copy and from
     // the record's offset in `image`. A field without a byte keeps the value the copy holds. A
     // field the copy's layout did not have, which a change of field 10 brings in, had no control
-    // to edit: it keeps the byte `image` already holds at its position.
+    // to edit: it keeps the byte `image` already holds at its position. Every other record that
+    // shares a written byte is read again from `image`, so that its next save keeps this one.
     void Save(RomImage& image, MonsterIndex index, const MonsterFieldBytes& bytes);
 
 private:
+    void RereadOverlapping(const RomImage& image, MonsterIndex saved, std::size_t begin,
+                           std::size_t end);
+
     std::array<MonsterRecord, kMonsterCount> records_{};
 };

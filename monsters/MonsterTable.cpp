@@ -55,8 +55,13 @@ bool FieldPresent(int length, const MonsterValues& values, int field) {
 // record's start, and field 10 is reached before the fields whose presence it decides.
 
 MonsterRecord ReadMonsterRecord(const RomImage& image, MonsterIndex index) {
+    return ReadMonsterRecordAt(image, index, MonsterPointer(image, index));
+}
+
+MonsterRecord ReadMonsterRecordAt(const RomImage& image, MonsterIndex index,
+                                  std::uint16_t pointer) {
     MonsterRecord record;
-    record.pointer = MonsterPointer(image, index);
+    record.pointer = pointer;
     const int length = MonsterRecordLength(index);
     std::size_t position = record.Offset();
     for (int field = 0; field < kMonsterFieldCount; ++field) {

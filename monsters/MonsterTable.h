@@ -50,6 +50,9 @@ struct MonsterRecord {
 
 // The present fields of a monster's record; absent fields read as 0.
 [[nodiscard]] MonsterRecord ReadMonsterRecord(const RomImage& image, MonsterIndex index);
+// The same, from the record `pointer` addresses, whatever the pointer table now holds.
+[[nodiscard]] MonsterRecord ReadMonsterRecordAt(const RomImage& image, MonsterIndex index,
+                                                std::uint16_t pointer);
 
 // Writes the present fields of `record` from its offset, in the layout its own field 10 selects.
 // The record's length, and so the number of bytes written, comes from the monster's index.

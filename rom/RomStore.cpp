@@ -1,8 +1,8 @@
 #include "rom/RomStore.h"
 
+#include "rom/RomFiles.h"
+
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 RomImage g_rom{};
 RomImage g_romPristine{};
@@ -35,14 +35,9 @@ qint64 ReadFully(QIODevice& file, char* data, qint64 size) {
 RomFileResult LoadRomFile(const QString& path) {
     g_romPath = path;
 
-    // Only regular files: opening a pipe or a device could block or never end.
-    const QFileInfo info(path);
-    if (path.isEmpty() || (info.exists() && !info.isFile())) {
-        return FailLoad(kRomCannotOpen);
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        return FailLoad(kRomCannotOpen);
+    QFile file;
+    if (const RomFileResult opened = OpenRomForReading(path, file); opened != kRomOk) {
+        return FailLoad(opened);
     }
     return LoadRomFrom(file);
 }
@@ -65,15 +60,5 @@ RomFileResult SaveRomFile(const QString& path) {
     if (target.isEmpty()) {
         return kRomCannotOpen;
     }
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return kRomCannotOpen;
-    }
-    const auto size = static_cast<qint64>(kRomSize);
-    if (file.write(reinterpret_cast<const char*>(g_rom.data()), size) != size ||
-        file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return kRomIoError;
-    }
-    return file.commit() ? kRomOk : kRomIoError;
+    return ReplaceFile(target, reinterpret_cast<const char*>(g_rom.data()), g_rom.size());
 }

@@ -18,7 +18,7 @@ using RomImage = std::array<std::uint8_t, kRomSize>;
 enum RomFileResult : int {
     kRomOk = 0,
     kRomWrongLength = 1,  // opened, but not exactly kRomSize bytes long
-    kRomCannotOpen = 2,   // missing, not a file, no permission, empty path
+    kRomCannotOpen = 2,   // missing, not a regular file, no permission, empty or unwritable name
     kRomIoError = 3,      // opened, but the whole image could not be read or written
 };
 
@@ -35,8 +35,9 @@ extern QString g_romPath;  // the file last loaded successfully; empty while not
 // `device`. g_romPath is left to the caller on success and emptied on failure.
 [[nodiscard]] RomFileResult LoadRomFrom(QIODevice& device);
 
-// Writes the whole working image to `path`, or to g_romPath when `path` is empty. The target is
-// replaced only once every byte has been written; a failure leaves the old file as it was.
+// Writes the whole working image to `path`, or to g_romPath when `path` is empty, as ReplaceFile
+// does: the target is replaced only once every byte is on the disk, keeping its owner, group and
+// mode; a failure leaves the old file as it was. Only a regular file is ever replaced.
 [[nodiscard]] RomFileResult SaveRomFile(const QString& path);
 
 // 16-bit values in the image are stored low byte first, at any offset.

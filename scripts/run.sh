@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Builds Orvanta and starts it; under a virtual display when the machine has none.
+# Builds Orvanta and starts it; on a virtual display, with a screenshot, when the machine has none.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target orvanta
+cmake --build build --target orvanta orvanta_window_shot
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    exec xvfb-run -a ./build/orvanta
+    exec bash scripts/run-headless.sh "$PWD/build/orvanta" "$PWD/build/tools/window_shot/orvanta_window_shot" \
+        "$PWD/build/main-window.png"
 fi
 exec ./build/orvanta

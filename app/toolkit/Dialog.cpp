@@ -4,6 +4,7 @@
 #include "app/toolkit/DialogUnits.h"
 #include "app/toolkit/DropList.h"
 #include "app/toolkit/EditControl.h"
+#include "app/toolkit/GroupBox.h"
 #include "app/toolkit/LogPane.h"
 #include "app/toolkit/StaticText.h"
 #include "app/toolkit/TreeList.h"
@@ -36,11 +37,8 @@ QWidget* CreateControl(const ControlTemplate& t, QWidget* parent) {
             button->setDefault(t.kind == ControlKind::DefPushButton);
             return button;
         }
-        case ControlKind::GroupBox: {
-            auto* box = new QGroupBox(t.text, parent);
-            box->setAttribute(Qt::WA_TransparentForMouseEvents);
-            return box;
-        }
+        case ControlKind::GroupBox:
+            return new GroupBox(t.text, parent);
         case ControlKind::Static:
             return new StaticText(t.text, {t.HasStyle("noprefix"), t.HasStyle("vscroll")}, parent);
         case ControlKind::Edit:
@@ -200,9 +198,10 @@ void Dialog::Build() {
             connect(button, &QPushButton::clicked, this, [this, ok] { ok ? OnOK() : OnCancel(); });
         }
     }
-    // Frames stay behind the controls they frame, whatever their place in the template.
-    for (QGroupBox* box : groupBoxes) {
-        box->lower();
+    // Frames stay behind the controls they frame, whatever their place in the template, and
+    // a frame inside another (later in the template) stays above it, its title over the line.
+    for (auto box = groupBoxes.rbegin(); box != groupBoxes.rend(); ++box) {
+        (*box)->lower();
     }
     window->setFixedSize(units.X(t.size.width()), units.Y(t.size.height()) + top);
 

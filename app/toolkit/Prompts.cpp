@@ -1,14 +1,34 @@
 #include "app/toolkit/Prompts.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include <utility>
 
 namespace {
 
+// The width a title bar needs for `caption`. Window managers draw it in a bold face of about
+// the application font, between the window icon and up to three buttons, each about as wide as
+// the bar is tall.
+int TitleBarWidth(const QString& caption) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int buttonWidth = 2 * metrics.height();
+    return metrics.horizontalAdvance(caption) + 4 * buttonWidth;
+}
+
 void RealMessageBox(QWidget* parent, const QString& text, const QString& caption) {
     QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, parent);
+    // QMessageBox sizes itself by its text alone; a wider caption would be cut short.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(TitleBarWidth(caption), 0), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     box.exec();
 }
 

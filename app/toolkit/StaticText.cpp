@@ -7,6 +7,9 @@
 
 StaticText::StaticText(const QString& text, Style style, QWidget* parent)
     : QWidget(parent), text_(text), style_(style) {
+    // Like a Windows static, the control fills its rectangle with the window colour, so no
+    // frame line behind it shows through the text.
+    setAutoFillBackground(true);
     if (!style_.scrolling) {
         return;
     }
@@ -19,6 +22,8 @@ StaticText::StaticText(const QString& text, Style style, QWidget* parent)
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidgetResizable(true);
     area->setWidget(scrollingLabel_);
+    // Scrolled by the mouse wheel; a static text never takes the keyboard focus.
+    area->setFocusPolicy(Qt::NoFocus);
     area->viewport()->setAutoFillBackground(false);
     scrollingLabel_->setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 #include "app/toolkit/DialogUnits.h"
 #include "app/toolkit/DropList.h"
 #include "app/toolkit/EditControl.h"
+#include "app/toolkit/Prompts.h"
 #include "app/toolkit/StaticText.h"
 #include "app/toolkit/TreeList.h"
 #include "tests/support/DialogDriver.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -124,6 +126,31 @@ TEST(StaticText, KeepsItsTextAsSet) {
     StaticText text("Monster Index:", {});
     text.SetText("Monster Index:\t\tFE");
     EXPECT_EQ(text.Text(), "Monster Index:\t\tFE");
+}
+
+TEST(MessageBox, IsWideEnoughForItsCaptionAndText) {
+    const QString text = "Open a ROM file first";
+    const QString caption = "No ROM File Opened";
+    int width = 0;
+    QString shownCaption;
+    driver::OnNextModal([&](QWidget* modal) {
+        width = modal->width();
+        shownCaption = modal->windowTitle();
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        driver::Click(box->button(QMessageBox::Ok));
+    });
+    ShowInformation(nullptr, text, caption);
+    EXPECT_EQ(shownCaption, caption);
+    // Title bars show the caption in a bold face of the application font.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    EXPECT_GE(width, title.horizontalAdvance(caption));
+    // Beside the caption, a title bar holds the window icon and up to three buttons, each about
+    // as wide as the bar is tall (one and a half lines at least).
+    EXPECT_GE(width, title.horizontalAdvance(caption) + 4 * (title.height() * 3 / 2));
+    EXPECT_GE(width, QFontMetrics(QApplication::font()).horizontalAdvance(text));
 }
 
 TEST(DialogUnits, ScaleWithTheFont) {

@@ -105,6 +105,32 @@ TEST_F(SaveTest, AutoSaveSavesTheEntryLeftNotTheEntryChosen) {
     EXPECT_EQ(FieldEdit(0)->Text(), "3C");
 }
 
+TEST_F(SaveTest, SavingAMonsterThatSharesARecordKeepsTheOthersSavedEdit) {
+    fixture::ShareMonsterRecord(image_, kOtherLongRecord, kLongRecord);
+    for (const bool autoSave : {false, true}) {
+        SCOPED_TRACE(autoSave ? "auto-save" : "Save button");
+        Open();
+        if (autoSave) {
+            Click(kAutoSave);
+        }
+        Select(kLongRecord);
+        TypeField(8, "77");
+        if (!autoSave) {
+            Click(kSave);
+        }
+        Select(kOtherLongRecord);
+        EXPECT_EQ(FieldEdit(8)->Text(), "77");
+        if (autoSave) {
+            Select(kLongRecord);  // saves the shared record again
+        } else {
+            Click(kSave);
+        }
+        RomImage expected = image_;
+        Byte(expected, kLongRecord, 8) = 0x77;
+        EXPECT_EQ(g_rom, expected);
+    }
+}
+
 TEST_F(SaveTest, WithoutAutoSaveTypingIsLostOnSelectionChange) {
     Open();
     Select(kLongRecord);

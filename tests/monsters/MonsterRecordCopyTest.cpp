@@ -171,4 +171,35 @@ TEST(MonsterRecordCopyTest, AfterASaveTheCopyMatchesTheImage) {
     EXPECT_EQ(filled.image[kOffset + 30], 0xBE);  // no field in the short layout
 }
 
+TEST(MonsterRecordCopyTest, RecordsThatShareSavedBytesAreReadAgain) {
+    Filled filled(16, NumberedBytes(25, 0x05));  // 25 bytes from kOffset
+    // 18 has the very same record, 20 begins inside it, 21 ends inside it, 24 begins right after.
+    const int sharing[] = {18, 20, 21};
+    const int shifts[] = {0, 20, -20};
+    for (std::size_t i = 0; i < std::size(sharing); ++i) {
+        fixture::ShareMonsterRecord(filled.image, sharing[i], 16, shifts[i]);
+    }
+    fixture::ShareMonsterRecord(filled.image, 24, 16, 25);
+    filled.copy.Fill(filled.image);
+    const std::uint8_t unshared = filled.image[kOffset + 25 + 3];
+    filled.image[kOffset + 25 + 3] ^= 0xFF;  // changed behind the copy's back, outside record 16
+
+    MonsterFieldBytes bytes{};
+    bytes[2] = 0x55;   // inside 21's record
+    bytes[8] = 0x77;   // shared with 18 alone
+    bytes[22] = 0x66;  // inside 20's record
+    filled.copy.Save(filled.image, 16, bytes);
+    const RomImage saved = filled.image;
+    EXPECT_EQ(filled.copy.Record(18).values[8], 0x77);
+    EXPECT_EQ(filled.copy.Record(20).values[2], 0x66);
+    EXPECT_EQ(filled.copy.Record(24).values[3], unshared);  // not read again
+
+    // Saving the others unchanged afterwards puts none of the old bytes back.
+    for (const int index : sharing) {
+        SCOPED_TRACE(index);
+        filled.copy.Save(filled.image, static_cast<MonsterIndex>(index), MonsterFieldBytes{});
+        EXPECT_EQ(fixture::ChangedOffsets(saved, filled.image), std::vector<std::size_t>{});
+    }
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "rom/RomStore.h"
+#include "tests/rom/RomStoreFixture.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/RomFixture.h"
 
@@ -13,31 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-class RomStoreTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        fixture::ResetStore();
-        ASSERT_TRUE(dir_.isValid());
-    }
-    void TearDown() override { fixture::ResetStore(); }
-
-    QString Path(const QString& name) const { return dir_.filePath(name); }
-
-    QString WriteRom(const QString& name, const RomImage& image) {
-        const QString path = Path(name);
-        fixture::WriteFile(path, fixture::Bytes(image));
-        return path;
-    }
-
-    // Loads a good file, so that a failure afterwards has something to leave untouched.
-    void LoadGoodRom() {
-        ASSERT_EQ(LoadRomFile(WriteRom("good.nes", fixture::PatternedImage(7))), kRomOk);
-        g_rom[0x100] ^= 0xFF;  // an unsaved edit
-    }
-
-    QTemporaryDir dir_;
-};
 
 TEST_F(RomStoreTest, LoadsAnyFileOfExactLength) {
     RomImage zeros{};

@@ -22,6 +22,11 @@ void PlaceMonsterRecord(RomImage& image, int index, std::uint16_t pointer,
     std::copy(bytes.begin(), bytes.end(), image.begin() + kMonsterPointerBase + pointer);
 }
 
+void ShareMonsterRecord(RomImage& image, int index, int owner, int shift) {
+    const std::uint16_t pointer = ReadLe16(image, PointerSlot(owner));
+    WriteLe16(image, PointerSlot(index), static_cast<std::uint16_t>(pointer + shift));
+}
+
 std::vector<std::uint8_t> MonsterRecordBytes(int length, const MonsterValues& values) {
     const bool shortLayout = length > int(kLayoutPosition) && values[10] == kShortLayoutMarker;
     std::vector<std::uint8_t> bytes;

@@ -20,6 +20,10 @@ void PlaceMonsterRecord(RomImage& image, int index, std::uint16_t pointer,
 // left out when values[10] is 0x0F, then cut to `length` (a short 31-byte record gives 30).
 [[nodiscard]] std::vector<std::uint8_t> MonsterRecordBytes(int length, const MonsterValues& values);
 
+// Points monster `index` at the record that monster `owner` points at, `shift` bytes further on:
+// the two records then share bytes, as the game's own table may have them do.
+void ShareMonsterRecord(RomImage& image, int index, int owner, int shift = 0);
+
 // Gives every monster its own area of its record length, back to back in index order from
 // kFirstLaidOutPointer. The records keep the image's bytes except field 10: odd indexes that have
 // one get the short layout (0x0F), even ones the full layout.

@@ -1,0 +1,49 @@
+#include "tests/rom/RomStoreFixture.h"
+
+#include <QFile>
+
+#include <dirent.h>
+
+#include <algorithm>
+
+void RomStoreTest::SetUp() {
+    fixture::ResetStore();
+    ASSERT_TRUE(dir_.isValid());
+}
+
+void RomStoreTest::TearDown() {
+    fixture::ResetStore();
+}
+
+QByteArray RomStoreTest::NativePath(const QByteArray& name) const {
+    return QFile::encodeName(dir_.path()) + '/' + name;
+}
+
+QString RomStoreTest::WriteRom(const QString& name, const RomImage& image) {
+    const QString path = Path(name);
+    fixture::WriteFile(path, fixture::Bytes(image));
+    return path;
+}
+
+void RomStoreTest::LoadGoodRom() {
+    ASSERT_EQ(LoadRomFile(WriteRom("good.nes", fixture::PatternedImage(7))), kRomOk);
+    g_rom[0x100] ^= 0xFF;  // an unsaved edit
+}
+
+QByteArrayList RomStoreTest::Entries() const {
+    QByteArrayList names;
+    DIR* dir = ::opendir(QFile::encodeName(dir_.path()).constData());
+    if (dir == nullptr) {
+        ADD_FAILURE() << "cannot list " << dir_.path().toStdString();
+        return names;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..") {
+            names.append(name);
+        }
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
