@@ -16,9 +16,16 @@ int GameTable::FieldIndex(QStringView name) const {
     return -1;
 }
 
-bool GameTable::Accepts(const RomImage& image, std::uint32_t entry, const FieldValues& /*edits*/,
-                        int field) const {
-    return Read(image, entry)[field].has_value();
+std::vector<int> GameTable::Refused(const RomImage& image, std::uint32_t entry,
+                                    const FieldValues& edits) const {
+    const FieldValues current = Read(image, entry);
+    std::vector<int> refused;
+    for (std::size_t f = 0; f < edits.size(); ++f) {
+        if (edits[f] && !current[f]) {
+            refused.push_back(static_cast<int>(f));
+        }
+    }
+    return refused;
 }
 
 const std::vector<const GameTable*>& GameTables() {

@@ -43,9 +43,9 @@ public:
     [[nodiscard]] virtual std::vector<std::size_t> FieldOffsets(const RomImage& image,
                                                                 std::uint32_t entry,
                                                                 int field) const = 0;
-    // Whether `field` has a place in the entry once `edits` are written.
-    [[nodiscard]] virtual bool Accepts(const RomImage& image, std::uint32_t entry,
-                                       const FieldValues& edits, int field) const;
+    // The given fields of `edits` that have no place in the entry once the edits are written.
+    [[nodiscard]] virtual std::vector<int> Refused(const RomImage& image, std::uint32_t entry,
+                                                   const FieldValues& edits) const;
     // Writes the given values into the entry, as the editor's Save would write them typed in.
     virtual void Write(RomImage& image, std::uint32_t entry, const FieldValues& edits) const = 0;
 

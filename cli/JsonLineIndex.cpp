@@ -6,24 +6,21 @@
 
 namespace {
 
-// Path parts are joined by a character no JSON member name of ours holds.
-constexpr QChar kSeparator = QChar(0x1F);
+std::size_t Child(std::size_t parent, QByteArrayView part) {
+    return qHash(part, parent * 0x9E3779B97F4A7C15ull + 1);
+}
 
 struct Frame {
     bool object = false;
     bool expectKey = false;
     int element = 0;
-    QString path;      // the container's own path
-    QString lastName;  // the member whose value is being read
-    QSet<QString> names;
+    std::size_t path = 0;      // the container's own path
+    std::size_t lastName = 0;  // the path of the member whose value is being read
+    QSet<std::size_t> names;
 };
 
-QString Join(const QString& path, const QString& part) {
-    return path.isEmpty() ? part : path + kSeparator + part;
-}
-
-// The decoded text of the string literal starting at `start`, and the index after it.
-QString ReadString(const QByteArray& json, qsizetype& i) {
+// The UTF-8 bytes of the string literal starting at `i`, which is left on its closing quote.
+QByteArray ReadString(const QByteArray& json, qsizetype& i) {
     const qsizetype start = i++;
     bool escaped = false;
     for (; i < json.size(); ++i) {
@@ -36,9 +33,9 @@ QString ReadString(const QByteArray& json, qsizetype& i) {
     }
     const QByteArray literal = json.mid(start, i - start + 1);
     if (!escaped) {
-        return QString::fromUtf8(literal.mid(1, literal.size() - 2));
+        return literal.mid(1, literal.size() - 2);
     }
-    return QJsonDocument::fromJson("[" + literal + "]").array().at(0).toString();
+    return QJsonDocument::fromJson("[" + literal + "]").array().at(0).toString().toUtf8();
 }
 
 }  // namespace
@@ -46,19 +43,14 @@ QString ReadString(const QByteArray& json, qsizetype& i) {
 JsonLineIndex::JsonLineIndex(const QByteArray& json) {
     std::vector<Frame> stack;
     int line = 1;
+    const auto elementPath = [](const Frame& frame) {
+        return Child(frame.path, QByteArray::number(frame.element));
+    };
     // Records the start of a value inside an array; inside an object the name was recorded.
     const auto valueStarts = [&] {
         if (!stack.empty() && !stack.back().object) {
-            Frame& frame = stack.back();
-            lines_.insert(Join(frame.path, QString::number(frame.element)), line);
+            lines_.insert(elementPath(stack.back()), line);
         }
-    };
-    const auto childPath = [&]() -> QString {
-        if (stack.empty()) {
-            return {};
-        }
-        const Frame& frame = stack.back();
-        return Join(frame.path, frame.object ? frame.lastName : QString::number(frame.element));
     };
     for (qsizetype i = 0; i < json.size(); ++i) {
         const char c = json[i];
@@ -76,8 +68,11 @@ JsonLineIndex::JsonLineIndex(const QByteArray& json) {
                 Frame frame;
                 frame.object = c == '{';
                 frame.expectKey = frame.object;
-                frame.path = childPath();
-                stack.push_back(frame);
+                if (!stack.empty()) {
+                    const Frame& parent = stack.back();
+                    frame.path = parent.object ? parent.lastName : elementPath(parent);
+                }
+                stack.push_back(std::move(frame));
                 break;
             }
             case '}':
@@ -97,12 +92,13 @@ JsonLineIndex::JsonLineIndex(const QByteArray& json) {
             case '"':
                 if (!stack.empty() && stack.back().expectKey) {
                     Frame& frame = stack.back();
-                    frame.lastName = ReadString(json, i);
+                    const QByteArray name = ReadString(json, i);
+                    frame.lastName = Child(frame.path, name);
                     if (frame.names.contains(frame.lastName)) {
-                        duplicates_.push_back({line, frame.lastName});
+                        duplicates_.push_back({line, QString::fromUtf8(name)});
                     }
                     frame.names.insert(frame.lastName);
-                    lines_.insert(Join(frame.path, frame.lastName), line);
+                    lines_.insert(frame.lastName, line);
                 } else {
                     valueStarts();
                     ReadString(json, i);
@@ -120,5 +116,9 @@ JsonLineIndex::JsonLineIndex(const QByteArray& json) {
 }
 
 int JsonLineIndex::Line(const QStringList& path) const {
-    return lines_.value(path.join(kSeparator), 1);
+    std::size_t hash = 0;
+    for (const QString& part : path) {
+        hash = Child(hash, part.toUtf8());
+    }
+    return lines_.value(hash, 1);
 }

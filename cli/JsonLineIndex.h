@@ -27,6 +27,7 @@ public:
     [[nodiscard]] const std::vector<Duplicate>& Duplicates() const { return duplicates_; }
 
 private:
-    QHash<QString, int> lines_;
+    // Paths are kept as hashes of their parts' UTF-8 bytes: no text is built per member.
+    QHash<std::size_t, int> lines_;
     std::vector<Duplicate> duplicates_;
 };

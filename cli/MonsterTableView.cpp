@@ -155,17 +155,22 @@ std::vector<std::size_t> MonsterTableView::FieldOffsets(const RomImage& image, s
     return {};
 }
 
-bool MonsterTableView::Accepts(const RomImage& image, std::uint32_t entry, const FieldValues& edits,
-                               int field) const {
+std::vector<int> MonsterTableView::Refused(const RomImage& image, std::uint32_t entry,
+                                           const FieldValues& edits) const {
     const auto index = static_cast<MonsterIndex>(entry);
-    const MonsterValues stored = ReadMonsterRecord(image, index).values;
-    if (FieldPresent(MonsterRecordLength(index), Edited(stored, edits).values,
-                     Map()[field].recordField)) {
-        return true;
+    const int length = MonsterRecordLength(index);
+    const MonsterValues written = Edited(ReadMonsterRecord(image, index).values, edits).values;
+    const FieldValues current = Read(image, entry);
+    std::vector<int> refused;
+    for (std::size_t f = 0; f < edits.size(); ++f) {
+        // A field the new layout drops is still accepted with the value it holds now, as an
+        // export holds it: leaving it unwritten loses nothing.
+        if (edits[f] && !FieldPresent(length, written, Map()[f].recordField) &&
+            current[f] != edits[f]) {
+            refused.push_back(static_cast<int>(f));
+        }
     }
-    // A field the new layout drops is still accepted with the value it holds now, as an export
-    // holds it: leaving it unwritten loses nothing.
-    return Read(image, entry)[field] == edits[field];
+    return refused;
 }
 
 void MonsterTableView::Write(RomImage& image, std::uint32_t entry, const FieldValues& edits) const {

@@ -15,8 +15,8 @@ public:
                                                         int field) const override;
     // Presence follows the layout the record is written in: field 10 as edited, else as stored. A
     // field that layout drops is accepted only with the value it holds now.
-    [[nodiscard]] bool Accepts(const RomImage& image, std::uint32_t entry, const FieldValues& edits,
-                               int field) const override;
+    [[nodiscard]] std::vector<int> Refused(const RomImage& image, std::uint32_t entry,
+                                           const FieldValues& edits) const override;
     // Saves as the editor does (MonsterRecordCopy::Save): the record is written in the layout its
     // new field 10 selects. A field that the new layout brings in is then saved as a second save
     // after showing the entry again would save it.

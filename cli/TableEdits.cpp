@@ -238,15 +238,12 @@ void EditSet::Read(const QString& file, const QByteArray& text) {
 std::vector<EditProblem> EditSet::Problems() const {
     std::vector<EditProblem> problems = problems_;
     for (const EntryEdits& edits : entries_) {
-        for (std::size_t f = 0; f < edits.values.size(); ++f) {
-            if (edits.values[f] && !edits.table->Accepts(image_, edits.entry.value, edits.values,
-                                                         static_cast<int>(f))) {
-                problems.push_back(
-                    {edits.origins[f], QStringLiteral("%1, %2, %3: the field is absent in this "
-                                                      "entry's layout")
-                                           .arg(edits.table->Title(), edits.entry.label,
-                                                edits.table->Fields()[f].name)});
-            }
+        for (const int f : edits.table->Refused(image_, edits.entry.value, edits.values)) {
+            problems.push_back(
+                {edits.origins[f],
+                 QStringLiteral("%1, %2, %3: the field is absent in this entry's "
+                                "layout")
+                     .arg(edits.table->Title(), edits.entry.label, edits.table->Fields()[f].name)});
         }
     }
     std::stable_sort(problems.begin(), problems.end(), [this](const auto& a, const auto& b) {
