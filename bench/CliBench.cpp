@@ -161,75 +161,51 @@ void BM_CliDiff(benchmark::State& state) {
 }
 BENCHMARK(BM_CliDiff)->Unit(benchmark::kMicrosecond);
 
-void BM_CliDiff_Baseline(benchmark::State& state) {
+// The baseline of every command that reads the ROM and one other file.
+void ReadRomAnd(benchmark::State& state, const char* other) {
     for (auto _ : state) {
-        ReadBare({"rom.nes", "modified.nes"});
+        ReadBare({"rom.nes", other});
     }
+}
+
+void BM_CliDiff_Baseline(benchmark::State& state) {
+    ReadRomAnd(state, "modified.nes");
 }
 BENCHMARK(BM_CliDiff_Baseline)->Unit(benchmark::kMicrosecond);
 
-template <QByteArray (*Create)(QByteArrayView, QByteArrayView)>
-void CreatePatch(benchmark::State& state) {
-    const QString a = Files().Path("rom.nes");
-    const QString b = Files().Path("modified.nes");
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(Create(ReadInput(a), ReadInput(b)));
-    }
-}
-
-void BM_CliPatchCreateIps(benchmark::State& state) {
-    CreatePatch<CreateIps>(state);
-}
-BENCHMARK(BM_CliPatchCreateIps)->Unit(benchmark::kMicrosecond);
-
-void BM_CliPatchCreateBps(benchmark::State& state) {
-    CreatePatch<CreateBps>(state);
-}
-BENCHMARK(BM_CliPatchCreateBps)->Unit(benchmark::kMicrosecond);
-
-void BM_CliPatchCreateIps_Baseline(benchmark::State& state) {
-    for (auto _ : state) {
-        ReadBare({"rom.nes", "modified.nes"});
-    }
-}
-BENCHMARK(BM_CliPatchCreateIps_Baseline)->Unit(benchmark::kMicrosecond);
-
-void BM_CliPatchCreateBps_Baseline(benchmark::State& state) {
-    BM_CliPatchCreateIps_Baseline(state);
-}
-BENCHMARK(BM_CliPatchCreateBps_Baseline)->Unit(benchmark::kMicrosecond);
-
-template <QByteArray (*Apply)(QByteArrayView, QByteArrayView)>
-void ApplyPatch(benchmark::State& state, const char* patch) {
+// A patch command on the ROM and `other`, as read from their files.
+void Patch(benchmark::State& state, QByteArray (*command)(QByteArrayView, QByteArrayView),
+           const char* other) {
     const QString rom = Files().Path("rom.nes");
-    const QString path = Files().Path(patch);
+    const QString path = Files().Path(other);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Apply(ReadInput(rom), ReadInput(path)));
+        benchmark::DoNotOptimize(command(ReadInput(rom), ReadInput(path)));
     }
 }
 
-void BM_CliPatchApplyIps(benchmark::State& state) {
-    ApplyPatch<ApplyIps>(state, "patch.ips");
-}
-BENCHMARK(BM_CliPatchApplyIps)->Unit(benchmark::kMicrosecond);
-
-void BM_CliPatchApplyIps_Baseline(benchmark::State& state) {
-    for (auto _ : state) {
-        ReadBare({"rom.nes", "patch.ips"});
-    }
-}
-BENCHMARK(BM_CliPatchApplyIps_Baseline)->Unit(benchmark::kMicrosecond);
-
-void BM_CliPatchApplyBps(benchmark::State& state) {
-    ApplyPatch<ApplyBps>(state, "patch.bps");
-}
-BENCHMARK(BM_CliPatchApplyBps)->Unit(benchmark::kMicrosecond);
-
-void BM_CliPatchApplyBps_Baseline(benchmark::State& state) {
-    for (auto _ : state) {
-        ReadBare({"rom.nes", "patch.bps"});
-    }
-}
-BENCHMARK(BM_CliPatchApplyBps_Baseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Patch, BM_CliPatchCreateIps, CreateIps, "modified.nes")
+    ->Name("BM_CliPatchCreateIps")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadRomAnd, BM_CliPatchCreateIps_Baseline, "modified.nes")
+    ->Name("BM_CliPatchCreateIps_Baseline")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Patch, BM_CliPatchCreateBps, CreateBps, "modified.nes")
+    ->Name("BM_CliPatchCreateBps")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadRomAnd, BM_CliPatchCreateBps_Baseline, "modified.nes")
+    ->Name("BM_CliPatchCreateBps_Baseline")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Patch, BM_CliPatchApplyIps, ApplyIps, "patch.ips")
+    ->Name("BM_CliPatchApplyIps")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadRomAnd, BM_CliPatchApplyIps_Baseline, "patch.ips")
+    ->Name("BM_CliPatchApplyIps_Baseline")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Patch, BM_CliPatchApplyBps, ApplyBps, "patch.bps")
+    ->Name("BM_CliPatchApplyBps")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadRomAnd, BM_CliPatchApplyBps_Baseline, "patch.bps")
+    ->Name("BM_CliPatchApplyBps_Baseline")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
