@@ -7,6 +7,12 @@
 
 #include <memory>
 
+void SetStartupAttributes() {
+    // The menu bar stays in the window. Without this, Qt asks the desktop session's bus at start
+    // whether a global menu bar is offered, which costs start-up time on every desktop.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+}
+
 bool COrvantaApp::InitInstance() {
     QApplication::setApplicationName(QStringLiteral(ORVANTA_PRODUCT_NAME));
     QApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION));

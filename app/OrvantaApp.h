@@ -6,3 +6,6 @@ public:
     // Runs the whole program; returns false, as there is no message loop after the main window.
     bool InitInstance();
 };
+
+// Application attributes that must be set before the application object exists.
+void SetStartupAttributes();

@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv) {
     IgnoreFileSizeSignal();
+    SetStartupAttributes();
     QApplication app(argc, argv);
     COrvantaApp orvanta;
     orvanta.InitInstance();

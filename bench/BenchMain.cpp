@@ -1,3 +1,5 @@
+#include "app/OrvantaApp.h"
+#include "bench/FreshProcess.h"
 #include "bench/RatioReporter.h"
 
 #include <QApplication>
@@ -8,6 +10,10 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    SetStartupAttributes();
+    if (const std::optional<int> status = RunFreshProcessIfAsked(argc, argv)) {
+        return *status;
     }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -1,9 +1,11 @@
 #include "app/toolkit/Resources.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPixmap>
 
 #include <map>
 
@@ -104,7 +106,10 @@ QString LoadResourceString(int id) {
 QIcon LoadAppIcon(int id) {
     QIcon icon;
     for (int size : {16, 32, 48}) {
-        icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(id).arg(size), QSize(size, size));
+        // The images are PNG: naming the format spares loading every image plugin to ask it.
+        QImageReader reader(QStringLiteral(":/icons/%1-%2.png").arg(id).arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     return icon;
 }

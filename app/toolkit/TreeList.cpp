@@ -1,6 +1,7 @@
 #include "app/toolkit/TreeList.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 TreeList::TreeList(QWidget* parent) : QTreeWidget(parent) {
     setColumnCount(1);
@@ -9,9 +10,9 @@ TreeList::TreeList(QWidget* parent) : QTreeWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformRowHeights(true);
-    // Labels keep their full length; a horizontal scroll bar appears for the long ones.
-    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header()->setStretchLastSection(false);
+    // The one column spans the view, so a click anywhere in a row's width selects that row.
+    // Its width never depends on the labels, which are therefore never measured.
+    header()->setSectionResizeMode(QHeaderView::Stretch);
     connect(this, &QTreeWidget::itemSelectionChanged, this, &TreeList::OnSelectionChanged);
 }
 
@@ -36,6 +37,29 @@ TreeItem* TreeList::PrevSibling(TreeItem* item) const {
 
 void TreeList::SelectItem(TreeItem* item) {
     setCurrentItem(item);
+}
+
+void TreeList::keyPressEvent(QKeyEvent* event) {
+    // With nothing selected, Qt would move from the item it made current on focus without
+    // selecting it; the first move selects the first entry instead (the last for End).
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (selected_ == nullptr && plain && topLevelItemCount() > 0) {
+        switch (event->key()) {
+            case Qt::Key_Down:
+            case Qt::Key_Up:
+            case Qt::Key_Home:
+                SelectItem(topLevelItem(0));
+                event->accept();
+                return;
+            case Qt::Key_End:
+                SelectItem(topLevelItem(topLevelItemCount() - 1));
+                event->accept();
+                return;
+            default:
+                break;
+        }
+    }
+    QTreeWidget::keyPressEvent(event);
 }
 
 QItemSelectionModel::SelectionFlags TreeList::selectionCommand(const QModelIndex& index,

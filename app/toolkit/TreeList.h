@@ -25,6 +25,7 @@ signals:
     void SelectionChanged(TreeItem* left, TreeItem* chosen);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
 

@@ -1,0 +1,68 @@
+#include "bench/OpenToPaint.h"
+
+#include "app/OrvantaDlg.h"
+#include "app/toolkit/DialogUnits.h"
+#include "bench/BenchImage.h"
+#include "bench/FirstPaint.h"
+
+#include <QApplication>
+
+namespace {
+
+template <class Editor>
+std::unique_ptr<Dialog> Make() {
+    return std::make_unique<Editor>();
+}
+
+}  // namespace
+
+const std::vector<BenchEditor>& BenchEditors() {
+    static const std::vector<BenchEditor> editors = {
+        {"Armor", 133, &Make<CArmorEditorDlg>},     {"Weapon", 131, &Make<CWeaponEditorDlg>},
+        {"GoldDrop", 103, &Make<CGoldDropEditor>},  {"Monster", 130, &Make<CMonsterEditorDlg>},
+        {"Shop", 135, &Make<CShopInventoryEditor>},
+    };
+    return editors;
+}
+
+const BenchEditor* FindBenchEditor(std::string_view name) {
+    for (const BenchEditor& editor : BenchEditors()) {
+        if (name == editor.name) {
+            return &editor;
+        }
+    }
+    return nullptr;
+}
+
+COrvantaDlg& ShownMainWindow() {
+    static COrvantaDlg* const window = [] {
+        LoadBenchImage();
+        auto* main = new COrvantaDlg;
+        ShowAndAwaitFirstPaint([main] { main->Create(); });
+        return main;
+    }();
+    return *window;
+}
+
+bool OpenToFirstPaint(Dialog& editor) {
+    editor.SetParentWindow(ShownMainWindow().Window());
+    return ShowAndAwaitFirstPaint([&editor] { editor.Create(); });
+}
+
+FloorDialog FloorFor(const BenchEditor& editor) {
+    const DialogTemplate t = LoadDialogTemplate(editor.templateId);
+    QFont font = QApplication::font();
+    font.setPointSize(t.pointSize);
+    const DialogUnits units(font);
+    return {t.caption, font, QSize(units.X(t.size.width()), units.Y(t.size.height()))};
+}
+
+std::unique_ptr<QDialog> OpenFloorToFirstPaint(const FloorDialog& spec) {
+    auto floor = std::make_unique<QDialog>(ShownMainWindow().Window());
+    floor->setWindowTitle(spec.caption);
+    floor->setModal(true);
+    floor->setFont(spec.font);
+    floor->setFixedSize(spec.size);
+    ShowAndAwaitFirstPaint([&floor] { floor->show(); });
+    return floor;
+}

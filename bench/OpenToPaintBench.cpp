@@ -1,0 +1,103 @@
+#include "app/OrvantaDlg.h"
+#include "bench/FreshProcess.h"
+#include "bench/OpenToPaint.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+// Opening each editor to its first finished paint, and the program's start-up to its first
+// painted main window, each beside the cheapest window of the same size as its floor. Later
+// openings run here; start-ups and first openings each in a fresh process.
+namespace {
+
+constexpr int kFreshRuns = 11;
+
+// Later openings: the editor was opened before in this process.
+void OpenToPaint(benchmark::State& state, const BenchEditor& editor) {
+    ShownMainWindow();
+    std::unique_ptr<Dialog> dialog = editor.make();
+    OpenToFirstPaint(*dialog);
+    for (auto _ : state) {
+        if (!OpenToFirstPaint(*dialog)) {
+            state.SkipWithError("the editor was not painted");
+            break;
+        }
+        state.PauseTiming();
+        dialog->Destroy();
+        state.ResumeTiming();
+    }
+}
+
+void FloorToPaint(benchmark::State& state, const BenchEditor& editor) {
+    ShownMainWindow();
+    const FloorDialog floor = FloorFor(editor);
+    OpenFloorToFirstPaint(floor);
+    for (auto _ : state) {
+        auto dialog = OpenFloorToFirstPaint(floor);
+        state.PauseTiming();
+        dialog.reset();
+        state.ResumeTiming();
+    }
+}
+
+// Arguments of a fresh-process run, made when the benchmark runs (the application exists then).
+using FreshArguments = QStringList (*)(const BenchEditor*);
+
+void InFreshProcess(benchmark::State& state, FreshArguments arguments, const BenchEditor* editor) {
+    const QStringList args = arguments(editor);
+    for (auto _ : state) {
+        const std::optional<double> seconds = TimeInFreshProcess(args);
+        if (!seconds) {
+            state.SkipWithError("the fresh process failed");
+            break;
+        }
+        state.SetIterationTime(*seconds);
+    }
+}
+
+void RegisterFresh(const std::string& name, FreshArguments arguments,
+                   const BenchEditor* editor = nullptr) {
+    benchmark::RegisterBenchmark(name.c_str(), InFreshProcess, arguments, editor)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(kFreshRuns)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond);
+}
+
+QStringList StartUp(const BenchEditor*) {
+    return {QStringLiteral("startup")};
+}
+
+QStringList StartUpFloor(const BenchEditor*) {
+    const QSize size = ShownMainWindow().Window()->size();
+    return {QStringLiteral("startup-floor"), QString::number(size.width()),
+            QString::number(size.height())};
+}
+
+QStringList FirstOpen(const BenchEditor* editor) {
+    return {QStringLiteral("first-open"), QString::fromLatin1(editor->name)};
+}
+
+QStringList FirstFloor(const BenchEditor* editor) {
+    return {QStringLiteral("first-floor"), QString::fromLatin1(editor->name)};
+}
+
+const bool registered = [] {
+    for (const BenchEditor& editor : BenchEditors()) {
+        const std::string later = std::string("BM_OpenToPaint_") + editor.name;
+        benchmark::RegisterBenchmark(later.c_str(), OpenToPaint, editor)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((later + "_Baseline").c_str(), FloorToPaint, editor)
+            ->Unit(benchmark::kMillisecond);
+        const std::string first = std::string("BM_FirstOpenToPaint_") + editor.name;
+        RegisterFresh(first, FirstOpen, &editor);
+        RegisterFresh(first + "_Baseline", FirstFloor, &editor);
+    }
+    RegisterFresh("BM_StartUpToPaint", StartUp);
+    RegisterFresh("BM_StartUpToPaint_Baseline", StartUpFloor);
+    return true;
+}();
+
+}  // namespace
