@@ -34,4 +34,6 @@ version="$(env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/orvanta --version)"
 echo "installed: $version"
 [ "$version" = "Orvanta $(dpkg-deb -f "$deb" Version)" ]
 test -f /usr/share/man/man1/orvanta.1.gz
+/usr/bin/orvanta-cli --version
+test -f /usr/share/man/man1/orvanta-cli.1.gz
 $installed_before || DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get purge -y -qq orvanta

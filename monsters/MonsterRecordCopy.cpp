@@ -2,8 +2,12 @@
 
 void MonsterRecordCopy::Fill(const RomImage& image) {
     for (int index = 0; index < kMonsterCount; ++index) {
-        records_[index] = ReadMonsterRecord(image, static_cast<MonsterIndex>(index));
+        FillRecord(image, static_cast<MonsterIndex>(index));
     }
+}
+
+void MonsterRecordCopy::FillRecord(const RomImage& image, MonsterIndex index) {
+    records_[index] = ReadMonsterRecord(image, index);
 }
 
 bool MonsterRecordCopy::FieldPresent(MonsterIndex index, int field) const {

@@ -17,6 +17,8 @@ using MonsterFieldBytes = std::array<std::optional<std::uint8_t>, kMonsterFieldC
 class MonsterRecordCopy {
 public:
     void Fill(const RomImage& image);
+    // Reads one monster's record afresh, as Fill reads each.
+    void FillRecord(const RomImage& image, MonsterIndex index);
 
     [[nodiscard]] const MonsterRecord& Record(MonsterIndex index) const { return records_[index]; }
     // Whether the record as held in the copy has `field`: its layout follows its field 10.

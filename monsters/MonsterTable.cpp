@@ -28,6 +28,10 @@ std::uint16_t MonsterPointer(const RomImage& image, MonsterIndex index) {
     return ReadLe16(image, kMonsterPointerTableOffset + 2 * std::size_t{index});
 }
 
+std::uint32_t MonsterRecordOffset(const RomImage& image, MonsterIndex index) {
+    return MonsterPointer(image, index) + kMonsterPointerBase;
+}
+
 int MonsterRecordLength(MonsterIndex index) {
     return kRecordLengths[index];
 }

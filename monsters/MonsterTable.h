@@ -50,6 +50,7 @@ struct MonsterRecord {
 };
 
 [[nodiscard]] std::uint16_t MonsterPointer(const RomImage& image, MonsterIndex index);
+[[nodiscard]] std::uint32_t MonsterRecordOffset(const RomImage& image, MonsterIndex index);
 
 // The number of bytes of a monster's record, 5 to 31, from a fixed table.
 [[nodiscard]] int MonsterRecordLength(MonsterIndex index);

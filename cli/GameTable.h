@@ -1,0 +1,60 @@
+#pragma once
+
+#include "editors/TableEntry.h"
+#include "rom/RomStore.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// One of the editors' tables seen as named entries of named fields. Values are read from an
+// image as the editor shows them and written through the editor's own save functions.
+
+struct FieldSpec {
+    QString name;  // the label the editor shows beside the field
+    std::uint32_t max = 0xFF;
+};
+
+// A value per field of a table, in field order; none where a field is absent or not given.
+using FieldValues = std::vector<std::optional<std::uint32_t>>;
+
+class GameTable {
+public:
+    GameTable(QString key, QString title, std::vector<FieldSpec> fields)
+        : key_(std::move(key)), title_(std::move(title)), fields_(std::move(fields)) {}
+    virtual ~GameTable() = default;
+
+    // The name used on the command line, in JSON and in CSV headers: "monsters".
+    [[nodiscard]] const QString& Key() const { return key_; }
+    // The name used in diff lines: "Monsters".
+    [[nodiscard]] const QString& Title() const { return title_; }
+    [[nodiscard]] const std::vector<FieldSpec>& Fields() const { return fields_; }
+    // The field's position in Fields(); -1 for a name the table does not have.
+    [[nodiscard]] int FieldIndex(QStringView name) const;
+
+    // The editor's entry list for `image`: labels and item values.
+    [[nodiscard]] virtual std::vector<TableEntry> Entries(const RomImage& image) const = 0;
+    [[nodiscard]] virtual FieldValues Read(const RomImage& image, std::uint32_t entry) const = 0;
+    // The image offsets of the bytes that hold `field` of the entry; none for an absent field.
+    [[nodiscard]] virtual std::vector<std::size_t> FieldOffsets(const RomImage& image,
+                                                                std::uint32_t entry,
+                                                                int field) const = 0;
+    // The given fields of `edits` that have no place in the entry once the edits are written.
+    [[nodiscard]] virtual std::vector<int> Refused(const RomImage& image, std::uint32_t entry,
+                                                   const FieldValues& edits) const;
+    // Writes the given values into the entry, as the editor's Save would write them typed in.
+    virtual void Write(RomImage& image, std::uint32_t entry, const FieldValues& edits) const = 0;
+
+private:
+    QString key_;
+    QString title_;
+    std::vector<FieldSpec> fields_;
+};
+
+// The five tables in the order of the editors' menu: armor, weapons, gold drops, monsters, shops.
+[[nodiscard]] const std::vector<const GameTable*>& GameTables();
+[[nodiscard]] const GameTable* FindGameTable(QStringView key);

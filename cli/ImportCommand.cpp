@@ -1,0 +1,63 @@
+#include "cli/CliError.h"
+#include "cli/CliFiles.h"
+#include "cli/CommandLine.h"
+#include "cli/TableEdits.h"
+
+int RunImport(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Applies edits to a ROM and saves it. The edits are JSON or CSV files of the shape export\n"
+        "writes, whole or partial: only the entries and fields they hold are written, through\n"
+        "the editors' own save functions. Strict: an unknown table, entry or field, a value that\n"
+        "is not a hexadecimal number in its field's range, a field absent in the record's layout\n"
+        "or a malformed file is reported as FILE:LINE: message, and nothing is written. Later\n"
+        "files override earlier ones."));
+    parser.addPositionalArgument(QStringLiteral("ROM"),
+                                 QStringLiteral("The ROM file, or - for standard input."));
+    parser.addPositionalArgument(
+        QStringLiteral("EDITS"),
+        QStringLiteral("JSON (.json) or CSV (.csv) files; - for standard input."),
+        QStringLiteral("EDITS..."));
+    const QCommandLineOption output =
+        OutputOption(QStringLiteral("Save the result as FILE (- for standard output)."));
+    const QCommandLineOption inPlace(QStringLiteral("in-place"),
+                                     QStringLiteral("Save the result over ROM."));
+    parser.addOptions({output, inPlace});
+    if (!ParseCommand(parser, args, QStringLiteral("import"), 2, -1)) {
+        return kExitOk;
+    }
+    const QStringList positional = parser.positionalArguments();
+    const QString& romPath = positional.front();
+    if (parser.isSet(output) == parser.isSet(inPlace)) {
+        throw CliError(QStringLiteral(
+            "import: give either -o OUT or --in-place\nTry 'orvanta-cli import --help'."));
+    }
+    if (parser.isSet(inPlace) && IsStdio(romPath)) {
+        throw CliError(QStringLiteral("import: --in-place needs a ROM file, not standard input"));
+    }
+    if (positional.count(QStringLiteral("-")) > 1) {
+        throw CliError(QStringLiteral("import: standard input can be read only once"));
+    }
+    const QString target = parser.isSet(inPlace) ? romPath : parser.value(output);
+
+    RomImage image = LoadRom(romPath);
+    EditSet edits(image);
+    for (qsizetype i = 1; i < positional.size(); ++i) {
+        edits.Read(IsStdio(positional[i]) ? QStringLiteral("<stdin>") : positional[i],
+                   ReadInput(positional[i]));
+    }
+    const std::vector<EditProblem> problems = edits.Problems();
+    if (!problems.empty()) {
+        QStringList lines;
+        for (const EditProblem& problem : problems) {
+            lines.append(problem.Text());
+        }
+        throw CliError(
+            lines.join(u'\n') +
+            QStringLiteral("\nimport: %1 problems; nothing was written").arg(problems.size()));
+    }
+    RomImage edited = image;
+    edits.Apply(edited);
+    SaveRom(target, edited);
+    return kExitOk;
+}

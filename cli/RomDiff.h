@@ -1,0 +1,43 @@
+#pragma once
+
+#include "rom/RomStore.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The changes between two ROM images by table, entry and field, then every other changed byte.
+
+struct FieldChange {
+    QString table;                        // "Monsters"
+    QString entry;                        // "(80) Blue Slime", as labelled in the first image
+    QString field;                        // "HP"
+    std::optional<std::uint32_t> before;  // none where the field is absent in that image
+    std::optional<std::uint32_t> after;
+};
+
+struct ByteRange {
+    std::size_t first = 0;
+    std::size_t last = 0;  // inclusive
+};
+
+struct RomDifference {
+    std::vector<FieldChange> fields;
+    // Changed bytes that no changed field explains: outside the tables, or moved by a pointer.
+    std::vector<ByteRange> otherBytes;
+
+    [[nodiscard]] bool Empty() const { return fields.empty() && otherBytes.empty(); }
+};
+
+[[nodiscard]] RomDifference DiffRoms(const RomImage& before, const RomImage& after);
+
+// "Monsters, (80) Blue Slime, HP: A -> 14" per field, then "Other bytes, 1AC10-1AC11" per range;
+// an absent value shows as "-".
+[[nodiscard]] QByteArray DiffText(const RomDifference& difference);
+// {"fields": [{"table", "entry", "field", "before", "after"}], "otherBytes": [{"first", "last"}]}
+// with values as hexadecimal strings, null where absent.
+[[nodiscard]] QByteArray DiffJson(const RomDifference& difference);

@@ -1,0 +1,248 @@
+#include "tests/cli/CliFixture.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/RomFixture.h"
+
+#include "monsters/MonsterTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+// Runs the built orvanta-cli in `dir` with `args`, feeding `input` to its standard input.
+CliRun RunProcess(const QString& dir, const QStringList& args, const QByteArray& input = {}) {
+    QProcess process;
+    process.setWorkingDirectory(dir);
+    process.start(QStringLiteral(ORVANTA_CLI), args);
+    EXPECT_TRUE(process.waitForStarted());
+    process.write(input);
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+class CliProcessTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        fixture::WriteFile(Path("rom.nes"), fixture::Bytes(rom_));
+    }
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+    CliRun Cli(const QStringList& args, const QByteArray& input = {}) const {
+        return RunProcess(dir_.path(), args, input);
+    }
+
+    QTemporaryDir dir_;
+    RomImage rom_ = fixture::LaidOutImage();
+};
+
+TEST_F(CliProcessTest, HelpListsTheFiveCommandsAndEachCommandHasItsOwn) {
+    const CliRun help = Cli({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* command :
+         {"info ROM", "export ROM", "import ROM EDITS", "diff A B", "patch create|apply"}) {
+        EXPECT_TRUE(help.out.contains(command)) << command;
+    }
+    for (const QStringList& args : {QStringList{"info", "--help"},
+                                    {"export", "-h"},
+                                    {"import", "--help"},
+                                    {"diff", "--help"},
+                                    {"patch", "--help"},
+                                    {"patch", "create", "--help"},
+                                    {"patch", "apply", "--help"}}) {
+        const CliRun run = Cli(args);
+        EXPECT_EQ(run.exitCode, 0) << args.join(' ').toStdString();
+        EXPECT_TRUE(run.out.startsWith("Usage: orvanta-cli " + args.front().toUtf8()))
+            << run.out.toStdString();
+        EXPECT_TRUE(run.err.isEmpty());
+    }
+    const CliRun version = Cli({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith("orvanta-cli 0.0.4.0")) << version.out.toStdString();
+}
+
+TEST_F(CliProcessTest, ExportThenImportReproducesTheRomByteForByte) {
+    ASSERT_EQ(Cli({"export", "rom.nes", "-o", "tables.json"}).exitCode, 0);
+    ASSERT_EQ(Cli({"import", "rom.nes", "tables.json", "-o", "copy.nes"}).exitCode, 0);
+    EXPECT_EQ(fixture::ReadFile(Path("copy.nes")), fixture::Bytes(rom_));
+
+    ASSERT_EQ(Cli({"export", "rom.nes", "--format", "csv", "-o", "csv"}).exitCode, 0);
+    const QStringList csv = QDir(Path("csv")).entryList({"*.csv"}, QDir::Files, QDir::Name);
+    EXPECT_EQ(csv, (QStringList{"armor.csv", "golddrops.csv", "monsters.csv", "shops.csv",
+                                "weapons.csv"}));
+    QStringList args{"import", "rom.nes"};
+    for (const QString& name : csv) {
+        args.append("csv/" + name);
+    }
+    ASSERT_EQ(Cli(args + QStringList{"-o", "copy2.nes"}).exitCode, 0);
+    EXPECT_EQ(fixture::ReadFile(Path("copy2.nes")), fixture::Bytes(rom_));
+}
+
+TEST_F(CliProcessTest, StandardInputAndOutputStandForFiles) {
+    const CliRun exported =
+        Cli({"export", "-", "--table", "armor", "--format", "csv"}, fixture::Bytes(rom_));
+    ASSERT_EQ(exported.exitCode, 0);
+    EXPECT_TRUE(exported.out.startsWith("armor,Defense\nNo Armor,"));
+    const CliRun imported =
+        Cli({"import", "rom.nes", "-", "-o", "-"}, "armor,Defense\nTanned Hide,1C\n");
+    ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    RomImage expected = rom_;
+    expected[0x34BD1] = 0x1C;
+    EXPECT_EQ(imported.out, fixture::Bytes(expected));
+}
+
+TEST_F(CliProcessTest, AnEditedHpShowsInDiffAndTravelsInBothPatchFormats) {
+    ASSERT_EQ(Cli({"export", "rom.nes", "-o", "tables.json"}).exitCode, 0);
+    fixture::WriteFile(Path("edited.json"),
+                       fixture::WithJsonValue(fixture::ReadFile(Path("tables.json")), "monsters",
+                                              "(80) Blue Slime", "HP", "14"));
+    ASSERT_EQ(Cli({"import", "rom.nes", "edited.json", "-o", "edited.nes"}).exitCode, 0);
+    const std::uint8_t before = rom_[MonsterRecordOffset(rom_, 80) + 8];
+
+    const CliRun diff = Cli({"diff", "rom.nes", "edited.nes"});
+    EXPECT_EQ(diff.exitCode, 1);
+    EXPECT_EQ(diff.out, QStringLiteral("Monsters, (80) Blue Slime, HP: %1 -> 14\n")
+                            .arg(QString::number(before, 16).toUpper())
+                            .toUtf8());
+    EXPECT_EQ(Cli({"diff", "rom.nes", "rom.nes"}).exitCode, 0);
+
+    for (const char* patch : {"edit.ips", "edit.bps"}) {
+        ASSERT_EQ(Cli({"patch", "create", "rom.nes", "edited.nes", "-o", patch}).exitCode, 0);
+        ASSERT_EQ(Cli({"patch", "apply", "rom.nes", patch, "-o", "patched.nes"}).exitCode, 0);
+        EXPECT_EQ(fixture::ReadFile(Path("patched.nes")), fixture::ReadFile(Path("edited.nes")))
+            << patch;
+    }
+}
+
+TEST_F(CliProcessTest, InfoWarnsAboutAFileThatIsNoImageOfTheGameButDescribesIt) {
+    fixture::WriteFile(Path("short.bin"), "NES\x1A" + QByteArray(60, '\0'));
+    const CliRun run = Cli({"info", "short.bin", "--json"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains("warning: short.bin: the file is 64 bytes long"))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("\"size\": 64"));
+}
+
+TEST_F(CliProcessTest, AFailingSaveLeavesTheRomAsItWas) {
+    fixture::WriteFile(Path("edit.csv"), "armor,Defense\nTanned Hide,1C\n");
+    CliRun run;
+    {
+        const fixture::FileSizeLimit limit(4096);  // inherited by the child process
+        run = Cli({"import", "rom.nes", "edit.csv", "--in-place"});
+    }
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains("cannot write rom.nes")) << run.err.toStdString();
+    EXPECT_EQ(fixture::ReadFile(Path("rom.nes")), fixture::Bytes(rom_));
+}
+
+struct BadRun {
+    const char* name;
+    QStringList args;
+    const char* message;  // a part of what standard error says
+};
+
+const BadRun kBadRuns[] = {
+    {"NoCommand", {}, "no command given"},
+    {"UnknownCommand", {"frobnicate"}, "unknown command \"frobnicate\""},
+    {"InfoMissingFile", {"info", "missing.nes"}, "missing.nes: no such file"},
+    {"InfoOfAFolder", {"info", "."}, ". is a folder"},
+    {"InfoUnknownOption", {"info", "rom.nes", "--colour"}, "Unknown option 'colour'"},
+    {"InfoTwoFiles", {"info", "rom.nes", "rom.nes"}, "too many arguments"},
+    {"ExportWrongSize",
+     {"export", "wrong.nes", "-o", "out.json"},
+     "wrong.nes is 100 bytes long, not a ROM image"},
+    {"ExportUnknownTable",
+     {"export", "rom.nes", "--table", "spells", "-o", "out.json"},
+     "unknown table \"spells\""},
+    {"ExportUnknownFormat",
+     {"export", "rom.nes", "--format", "xml", "-o", "out.json"},
+     "unknown format \"xml\""},
+    {"ExportCsvOfAllTablesToOneFile",
+     {"export", "rom.nes", "--format", "csv", "-o", "bad.json"},
+     "CSV holds one table per file"},
+    {"ExportIntoAMissingFolder",
+     {"export", "rom.nes", "-o", "no/such/out.json"},
+     "cannot write no/such/out.json"},
+    {"ImportWithoutOutput", {"import", "rom.nes", "bad.json"}, "give either -o OUT or --in-place"},
+    {"ImportMalformedJson",
+     {"import", "rom.nes", "bad.json", "-o", "out.json"},
+     "bad.json:3: malformed JSON"},
+    {"ImportOutOfRange",
+     {"import", "rom.nes", "range.csv", "-o", "out.json"},
+     "range.csv:2: Armor, No Armor, Defense: 100 is out of range (0 to FF)"},
+    {"ImportUnknownEntry",
+     {"import", "rom.nes", "entry.csv", "-o", "out.json"},
+     "entry.csv:3: armor: unknown entry \"Iron\""},
+    {"ImportMissingEdits",
+     {"import", "rom.nes", "missing.json", "-o", "out.json"},
+     "missing.json: no such file"},
+    {"ImportIntoAMissingFolder",
+     {"import", "rom.nes", "range_ok.csv", "-o", "no/out.json"},
+     "cannot write no/out.json"},
+    {"DiffMissingFile", {"diff", "rom.nes", "missing.nes"}, "missing.nes: no such file"},
+    {"DiffWrongSize", {"diff", "wrong.nes", "rom.nes"}, "wrong.nes is 100 bytes long"},
+    {"PatchWithoutAction", {"patch", "make"}, "expected create or apply"},
+    {"PatchCreateUnknownFormat",
+     {"patch", "create", "rom.nes", "other.nes", "-o", "out.json"},
+     "cannot tell the format"},
+    {"PatchCreateWithoutOutput",
+     {"patch", "create", "rom.nes", "other.nes"},
+     "give the patch file with -o PATCH"},
+    {"PatchApplyTruncatedIps",
+     {"patch", "apply", "rom.nes", "cut.ips", "-o", "out.json"},
+     "cut short"},
+    {"PatchApplyCorruptBps",
+     {"patch", "apply", "rom.nes", "corrupt.bps", "-o", "out.json"},
+     "damaged"},
+    {"PatchApplyToTheWrongRom",
+     {"patch", "apply", "other.nes", "good.bps", "-o", "out.json"},
+     "made for another file"},
+    {"PatchApplyUnknownPatch",
+     {"patch", "apply", "rom.nes", "bad.json", "-o", "out.json"},
+     "cannot tell the format"},
+};
+
+class BadRunTest : public CliProcessTest, public testing::WithParamInterface<BadRun> {};
+
+TEST_P(BadRunTest, ExitsWithTwoNamingTheProblemAndWritesNothing) {
+    fixture::WriteFile(Path("wrong.nes"), QByteArray(100, 'x'));
+    fixture::WriteFile(Path("bad.json"), "{\n\"armor\": [\n{\"entry\": \"No Armor\",}\n]}");
+    fixture::WriteFile(Path("range.csv"), "armor,Defense\nNo Armor,100\n");
+    fixture::WriteFile(Path("range_ok.csv"), "armor,Defense\nNo Armor,10\n");
+    fixture::WriteFile(Path("entry.csv"), "armor,Defense\nNo Armor,1\nIron,2\n");
+    RomImage other = rom_;
+    other[0x34BD1] ^= 0xFF;
+    fixture::WriteFile(Path("other.nes"), fixture::Bytes(other));
+    ASSERT_EQ(Cli({"patch", "create", "rom.nes", "other.nes", "-o", "good.bps"}).exitCode, 0);
+    ASSERT_EQ(Cli({"patch", "create", "rom.nes", "other.nes", "-o", "good.ips"}).exitCode, 0);
+    fixture::WriteFile(Path("cut.ips"), fixture::ReadFile(Path("good.ips")).chopped(3));
+    QByteArray corrupt = fixture::ReadFile(Path("good.bps"));
+    corrupt[8] = static_cast<char>(corrupt[8] ^ 0x40);
+    fixture::WriteFile(Path("corrupt.bps"), corrupt);
+
+    const CliRun run = Cli(GetParam().args);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.startsWith("orvanta-cli: ")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QString::fromUtf8(GetParam().message))) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_FALSE(QFile::exists(Path("out.json")));
+    EXPECT_FALSE(QFile::exists(Path("bad.json.csv")));
+    EXPECT_EQ(fixture::ReadFile(Path("rom.nes")), fixture::Bytes(rom_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, BadRunTest, testing::ValuesIn(kBadRuns),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
