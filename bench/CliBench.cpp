@@ -49,9 +49,8 @@ QByteArray EditedExport(const RomImage& image) {
 
 struct CliFiles {
     CliFiles() {
-        LoadBenchImage();
-        original = g_rom;
-        modified = g_rom;
+        original = BenchImage();
+        modified = BenchImage();
         for (std::size_t i = 0x1AE20; i < 0x1AE20 + 600; i += 7) {
             modified[i] ^= 0x5A;
         }

@@ -120,8 +120,7 @@ void SaveRom(const QString& path, const RomImage& image) {
     if (QFileInfo(path).isDir()) {
         throw CliError(QStringLiteral("cannot write %1: it is a folder").arg(path));
     }
-    g_rom = image;
-    switch (SaveRomFile(path)) {
+    switch (ReplaceFile(path, reinterpret_cast<const char*>(image.data()), image.size())) {
         case kRomOk:
             return;
         case kRomCannotOpen:
