@@ -9,7 +9,7 @@
 // failure throws CliError with a message that names the file.
 
 // The largest input any command reads; files of patchable games are far smaller.
-inline constexpr qint64 kMaxInputSize = 64 * 1024 * 1024;
+inline constexpr qint64 kMaxInputSize = qint64{64} * 1024 * 1024;
 
 [[nodiscard]] bool IsStdio(const QString& path);
 

@@ -42,7 +42,7 @@ std::vector<TableEntry> ShopTableView::Entries(const RomImage& /*image*/) const 
 FieldValues ShopTableView::Read(const RomImage& image, std::uint32_t entry) const {
     FieldValues values(Fields().size());
     if (const auto record = ReadShop(image, entry)) {
-        for (int slot = 0; slot < kSlotCount; ++slot) {
+        for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
             values[kFieldsPerSlot * slot] = record->items[slot];
             values[kFieldsPerSlot * slot + 1] = record->prices[slot];
         }
@@ -69,7 +69,7 @@ void ShopTableView::Write(RomImage& image, std::uint32_t entry, const FieldValue
     if (!record) {
         return;
     }
-    for (int slot = 0; slot < kSlotCount; ++slot) {
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
         if (const auto item = edits[kFieldsPerSlot * slot]) {
             record->items[slot] = static_cast<std::uint8_t>(*item);
         }

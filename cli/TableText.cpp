@@ -42,7 +42,7 @@ QByteArray JsonString(const QString& text) {
 
 QByteArray ExportJson(const RomImage& image, const std::vector<const GameTable*>& tables) {
     QByteArray out = "{\n";
-    out.reserve(256 * 1024);
+    out.reserve(qsizetype{256} * 1024);
     for (std::size_t t = 0; t < tables.size(); ++t) {
         const GameTable& table = *tables[t];
         out += "    " + JsonString(table.Key()) + ": [\n";
