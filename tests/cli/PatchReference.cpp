@@ -99,7 +99,7 @@ std::optional<QByteArray> ApplyBps(const QByteArray& source, const QByteArray& p
     while (p < end) {
         const std::uint64_t data = decode();
         const auto command = data & 3;
-        auto length = static_cast<qsizetype>((data >> 2) + 1);
+        auto length = static_cast<qsizetype>(data >> 2) + 1;
         if (command == 0) {
             while (length--) {
                 target[output] = source[output];

@@ -27,7 +27,7 @@ struct PatchCase {
 };
 
 // A 5 MiB file reaches past the offset 0x454F46 that IPS cannot start a record at.
-constexpr qsizetype kLarge = 5 * 1024 * 1024;
+constexpr qsizetype kLarge = qsizetype{5} * 1024 * 1024;
 constexpr qsizetype kEof = 0x454F46;
 
 std::pair<QByteArray, QByteArray> Edited(qsizetype size,
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Files, PatchRoundTripTest, testing::ValuesIn(kCases),
 
 TEST(PatchSizeTest, LongRunsCostAFewRecordsOrActions) {
     const auto [original, modified] = Edited(kLarge, [](QByteArray& b) {
-        b.replace(0x100000, 3 * 0xFFFF, QByteArray(3 * 0xFFFF, 'Z'));
+        b.replace(0x100000, qsizetype{3} * 0xFFFF, QByteArray(qsizetype{3} * 0xFFFF, 'Z'));
     });
     // Three run-length records of at most FFFF bytes each.
     EXPECT_LE(CreateIps(original, modified).size(), 5 + 3 * 8 + 3);
