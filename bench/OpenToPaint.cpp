@@ -59,12 +59,12 @@ FloorDialog FloorFor(const BenchEditor& editor) {
     return {t.caption, font, QSize(units.X(t.size.width()), units.Y(t.size.height()))};
 }
 
-std::unique_ptr<QDialog> OpenFloorToFirstPaint(const FloorDialog& spec) {
+std::unique_ptr<QDialog> OpenFloorToFirstPaint(const FloorDialog& dialog) {
     auto floor = std::make_unique<QDialog>(ShownMainWindow().Window());
-    floor->setWindowTitle(spec.caption);
+    floor->setWindowTitle(dialog.caption);
     floor->setModal(true);
-    floor->setFont(spec.font);
-    floor->setFixedSize(spec.size);
+    floor->setFont(dialog.font);
+    floor->setFixedSize(dialog.size);
     ShowAndAwaitFirstPaint([&floor] { floor->show(); });
     return floor;
 }

@@ -36,4 +36,4 @@ struct FloorDialog {
 [[nodiscard]] FloorDialog FloorFor(const BenchEditor& editor);
 
 // Opens the empty dialog over the main window and waits for its first finished paint.
-std::unique_ptr<QDialog> OpenFloorToFirstPaint(const FloorDialog& spec);
+std::unique_ptr<QDialog> OpenFloorToFirstPaint(const FloorDialog& dialog);

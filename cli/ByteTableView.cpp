@@ -4,8 +4,8 @@
 
 namespace {
 
-std::vector<FieldSpec> ByteFields(std::span<const std::string_view> names) {
-    std::vector<FieldSpec> fields;
+std::vector<TableField> ByteFields(std::span<const std::string_view> names) {
+    std::vector<TableField> fields;
     for (const std::string_view name : names) {
         fields.push_back({QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))});
     }

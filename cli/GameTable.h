@@ -14,7 +14,7 @@
 // One of the editors' tables seen as named entries of named fields. Values are read from an
 // image as the editor shows them and written through the editor's own save functions.
 
-struct FieldSpec {
+struct TableField {
     QString name;  // the label the editor shows beside the field
     std::uint32_t max = 0xFF;
 };
@@ -24,7 +24,7 @@ using FieldValues = std::vector<std::optional<std::uint32_t>>;
 
 class GameTable {
 public:
-    GameTable(QString key, QString title, std::vector<FieldSpec> fields)
+    GameTable(QString key, QString title, std::vector<TableField> fields)
         : key_(std::move(key)), title_(std::move(title)), fields_(std::move(fields)) {}
     virtual ~GameTable() = default;
 
@@ -32,7 +32,7 @@ public:
     [[nodiscard]] const QString& Key() const { return key_; }
     // The name used in diff lines: "Monsters".
     [[nodiscard]] const QString& Title() const { return title_; }
-    [[nodiscard]] const std::vector<FieldSpec>& Fields() const { return fields_; }
+    [[nodiscard]] const std::vector<TableField>& Fields() const { return fields_; }
     // The field's position in Fields(); -1 for a name the table does not have.
     [[nodiscard]] int FieldIndex(QStringView name) const;
 
@@ -52,7 +52,7 @@ public:
 private:
     QString key_;
     QString title_;
-    std::vector<FieldSpec> fields_;
+    std::vector<TableField> fields_;
 };
 
 // The five tables in the order of the editors' menu: armor, weapons, gold drops, monsters, shops.

@@ -11,11 +11,11 @@
 namespace {
 
 // What a view field stands for: a whole record field, or one part of field 20.
-enum class Part { kWhole, kResistance, kGoldDrop };
+enum class FieldPiece { kWhole, kResistance, kGoldDrop };
 
 struct ViewField {
     int recordField;
-    Part part;
+    FieldPiece piece;
     std::uint8_t bit = 0;  // the resistance bit
 };
 
@@ -24,13 +24,13 @@ std::vector<ViewField> ViewFields() {
     std::vector<ViewField> fields;
     for (int k = 0; k < kMonsterFieldCount; ++k) {
         if (k != kUnlabelledMonsterField) {
-            fields.push_back({k, Part::kWhole});
+            fields.push_back({k, FieldPiece::kWhole});
             continue;
         }
         for (std::size_t r = 0; r < kResistanceNames.size(); ++r) {
-            fields.push_back({k, Part::kResistance, static_cast<std::uint8_t>(1u << r)});
+            fields.push_back({k, FieldPiece::kResistance, static_cast<std::uint8_t>(1u << r)});
         }
-        fields.push_back({k, Part::kGoldDrop});
+        fields.push_back({k, FieldPiece::kGoldDrop});
     }
     return fields;
 }
@@ -44,44 +44,44 @@ QString Latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::vector<FieldSpec> Specs() {
-    std::vector<FieldSpec> specs;
+std::vector<TableField> NamedFields() {
+    std::vector<TableField> fields;
     std::size_t resistance = 0;
     for (const ViewField& field : Map()) {
-        switch (field.part) {
-            case Part::kWhole:
-                specs.push_back({Latin1(kMonsterFieldNames[field.recordField]), 0xFF});
+        switch (field.piece) {
+            case FieldPiece::kWhole:
+                fields.push_back({Latin1(kMonsterFieldNames[field.recordField]), 0xFF});
                 break;
-            case Part::kResistance:
-                specs.push_back({Latin1(kResistanceNames[resistance++]), 1});
+            case FieldPiece::kResistance:
+                fields.push_back({Latin1(kResistanceNames[resistance++]), 1});
                 break;
-            case Part::kGoldDrop:
-                specs.push_back({Latin1(kGoldDropName), 0x0F});
+            case FieldPiece::kGoldDrop:
+                fields.push_back({Latin1(kGoldDropName), 0x0F});
                 break;
         }
     }
-    return specs;
+    return fields;
 }
 
 std::uint32_t PartValue(const ViewField& field, std::uint8_t byte) {
-    switch (field.part) {
-        case Part::kResistance:
+    switch (field.piece) {
+        case FieldPiece::kResistance:
             return IsBitSet(byte, field.bit) ? 1 : 0;
-        case Part::kGoldDrop:
+        case FieldPiece::kGoldDrop:
             return GoldDropIndex(byte);
-        case Part::kWhole:
+        case FieldPiece::kWhole:
             break;
     }
     return byte;
 }
 
 std::uint8_t WithPart(const ViewField& field, std::uint8_t byte, std::uint32_t value) {
-    switch (field.part) {
-        case Part::kResistance:
+    switch (field.piece) {
+        case FieldPiece::kResistance:
             return WithBit(byte, field.bit, value != 0);
-        case Part::kGoldDrop:
+        case FieldPiece::kGoldDrop:
             return ComposeField20(byte & kResistanceMask, static_cast<std::uint8_t>(value));
-        case Part::kWhole:
+        case FieldPiece::kWhole:
             break;
     }
     return static_cast<std::uint8_t>(value);
@@ -110,7 +110,7 @@ EditedRecord Edited(const MonsterValues& stored, const FieldValues& edits) {
 }  // namespace
 
 MonsterTableView::MonsterTableView()
-    : GameTable(QStringLiteral("monsters"), QStringLiteral("Monsters"), Specs()) {}
+    : GameTable(QStringLiteral("monsters"), QStringLiteral("Monsters"), NamedFields()) {}
 
 std::vector<TableEntry> MonsterTableView::Entries(const RomImage& image) const {
     std::vector<TableEntry> entries;

@@ -13,13 +13,13 @@ QString Latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::vector<FieldSpec> Specs() {
-    std::vector<FieldSpec> specs;
+std::vector<TableField> NamedFields() {
+    std::vector<TableField> fields;
     for (const std::string_view slot : kSlotNames) {
-        specs.push_back({Latin1(slot) + u' ' + Latin1(kSlotItemName), 0xFF});
-        specs.push_back({Latin1(slot) + u' ' + Latin1(kSlotPriceName), 0xFFFF});
+        fields.push_back({Latin1(slot) + u' ' + Latin1(kSlotItemName), 0xFF});
+        fields.push_back({Latin1(slot) + u' ' + Latin1(kSlotPriceName), 0xFFFF});
     }
-    return specs;
+    return fields;
 }
 
 bool IsPrice(int field) {
@@ -29,7 +29,7 @@ bool IsPrice(int field) {
 }  // namespace
 
 ShopTableView::ShopTableView()
-    : GameTable(QStringLiteral("shops"), QStringLiteral("Shops"), Specs()) {}
+    : GameTable(QStringLiteral("shops"), QStringLiteral("Shops"), NamedFields()) {}
 
 std::vector<TableEntry> ShopTableView::Entries(const RomImage& /*image*/) const {
     std::vector<TableEntry> entries;

@@ -62,17 +62,17 @@ EntryEdits* EditFileReader::Entry(const GameTable& table, const QString& label, 
 }
 
 void EditFileReader::Value(EntryEdits& edits, int field, const QString& text, int line) {
-    const FieldSpec& spec = edits.table->Fields()[field];
+    const TableField& named = edits.table->Fields()[field];
     const auto value = ParseValueText(text);
     const QString where =
-        QStringLiteral("%1, %2, %3").arg(edits.table->Title(), edits.entry.label, spec.name);
+        QStringLiteral("%1, %2, %3").arg(edits.table->Title(), edits.entry.label, named.name);
     if (!value) {
         Problem(line, QStringLiteral("%1: \"%2\" is not a hexadecimal number").arg(where, text));
         return;
     }
-    if (*value > spec.max) {
+    if (*value > named.max) {
         Problem(line, QStringLiteral("%1: %2 is out of range (0 to %3)")
-                          .arg(where, text, ValueText(spec.max)));
+                          .arg(where, text, ValueText(named.max)));
         return;
     }
     edits.values[field] = value;

@@ -66,7 +66,7 @@ QByteArray ExportJson(const RomImage& image, const std::vector<const GameTable*>
 
 QByteArray ExportCsv(const RomImage& image, const GameTable& table) {
     QStringList header{table.Key()};
-    for (const FieldSpec& field : table.Fields()) {
+    for (const TableField& field : table.Fields()) {
         header.append(field.name);
     }
     QByteArray out = CsvRow(header);

@@ -36,7 +36,7 @@ TEST_P(FieldNamesTest, EveryFieldIsNamedAsItsEditorLabelsIt) {
     const GameTable* table = FindGameTable(QString::fromLatin1(GetParam().key));
     ASSERT_NE(table, nullptr);
     const QSet<QString> texts = TemplateTexts(GetParam().dialog);
-    for (const FieldSpec& field : table->Fields()) {
+    for (const TableField& field : table->Fields()) {
         QString name = field.name;
         if (table->Key() == "shops") {
             // "Slot #1 Item": the row's label, then the column heading.
