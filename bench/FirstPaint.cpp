@@ -1,8 +1,8 @@
 #include "bench/FirstPaint.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <set>
@@ -40,10 +40,14 @@ private:
 bool ShowAndAwaitFirstPaint(const std::function<void()>& show) {
     FirstPaintFilter filter;
     qApp->installEventFilter(&filter);
+    // Waits in the event loop as the program does, rather than spinning, so that the window
+    // system's own process gets the processor meanwhile.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(5000);
     show();
-    const QDeadlineTimer deadline(5000);
-    while (!filter.Painted() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents();
+    while (!filter.Painted() && deadline.isActive()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     qApp->removeEventFilter(&filter);
     return filter.Painted();

@@ -13,18 +13,20 @@ namespace {
 
 constexpr int kFreshRuns = 11;
 
-// Later openings: the editor was opened before in this process.
+// Later openings: the editor was opened and closed before in this process. Each closes as the
+// user closes it, with Escape.
 void OpenToPaint(benchmark::State& state, const BenchEditor& editor) {
     ShownMainWindow();
     std::unique_ptr<Dialog> dialog = editor.make();
     OpenToFirstPaint(*dialog);
+    dialog->Window()->reject();
     for (auto _ : state) {
         if (!OpenToFirstPaint(*dialog)) {
             state.SkipWithError("the editor was not painted");
             break;
         }
         state.PauseTiming();
-        dialog->Destroy();
+        dialog->Window()->reject();
         state.ResumeTiming();
     }
 }

@@ -84,7 +84,14 @@ void Dialog::Destroy() {
     systemCommands_.clear();
     menuBar_ = nullptr;
     systemMenu_ = nullptr;
-    window_.reset();
+    if (window_ && window_->isVisible()) {
+        window_.reset();
+    } else if (window_) {
+        // A closed window is kept for the next run, empty: a new one would cost a round of
+        // window-system set-up and a fresh backing store, the largest part of an opening.
+        const QObjectList children = window_->children();
+        qDeleteAll(children);
+    }
 }
 
 QDialog* Dialog::Window() const {
@@ -163,17 +170,19 @@ void Dialog::Build() {
     Destroy();
     result_ = 0;
     const DialogTemplate t = LoadDialogTemplate(templateId_);
-    window_ = std::make_unique<TemplateWindow>(*this, parentWindow_);
+    if (!window_ || window_->parentWidget() != parentWindow_) {
+        window_ = std::make_unique<TemplateWindow>(*this, parentWindow_);
+        Qt::WindowFlags flags =
+            Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (t.styles.testFlag(Style::MinimizeBox)) {
+            flags |= Qt::WindowMinimizeButtonHint;
+        }
+        window_->setWindowFlags(flags);
+    }
     TemplateWindow* window = window_.get();
+    window->setWindowState(Qt::WindowNoState);
     window->setWindowTitle(t.caption);
     window->setModal(true);
-
-    Qt::WindowFlags flags =
-        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (t.styles.testFlag(Style::MinimizeBox)) {
-        flags |= Qt::WindowMinimizeButtonHint;
-    }
-    window->setWindowFlags(flags);
 
     QFont font = QApplication::font();
     font.setPointSize(t.pointSize);

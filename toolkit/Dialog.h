@@ -19,9 +19,10 @@ enum DialogResult : int {
 };
 
 // A modal dialog built from a template. The object lives as long as its owner; every run builds
-// the window anew from the template, lets the subclass bind and fill it, and destroys it at the
-// end. Controls are found by their template numbers. Control 1 runs OnOK(); control 2, Escape
-// and the close box run OnCancel(); Enter presses the default button.
+// the controls anew from the template, lets the subclass bind and fill them, and destroys them at
+// the end. The emptied window is kept for the next run. Controls are found by their template
+// numbers. Control 1 runs OnOK(); control 2, Escape and the close box run OnCancel(); Enter presses
+// the default button.
 class Dialog : public QObject {
     Q_OBJECT
 public:
@@ -31,7 +32,8 @@ public:
     // Runs the dialog modally and gives kIdOk or kIdCancel.
     int DoModal();
     // Builds and shows the window without a modal run of its own (tests, previews). It stays
-    // until EndDialog() hides it, and is destroyed by the next Create(), DoModal() or Destroy().
+    // until EndDialog() hides it; the next Create(), DoModal() or Destroy() destroys its controls,
+    // and the window too if it is still shown.
     void Create();
     void Destroy();
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -230,6 +231,54 @@ TEST_F(MainWindowTest, EditorCommandsOpenTheirEditors) {
         EXPECT_EQ(title, caption);
     }
     EXPECT_TRUE(prompts_.messages.empty());
+}
+
+// A closed editor keeps its window for the next run, but every run starts from new controls
+// built from the template, in a window shown as the first time.
+TEST_F(MainWindowTest, AnEditorReopensInItsKeptWindowWithNewControls) {
+    OpenRom(WriteRom("in.nes", fixture::PatternedImage(8)));
+    struct Opening {
+        QPointer<QWidget> window;
+        QPointer<EditControl> edit;
+        QRect geometry;
+        qsizetype widgets = 0;
+        TreeItem* selected = nullptr;
+        QString typed;
+        Qt::WindowStates state;
+    };
+    auto open = [this](bool leaveMinimized) {
+        Opening seen;
+        driver::OnNextModal([&seen, leaveMinimized](QWidget* modal) {
+            seen.window = modal;
+            seen.geometry = modal->geometry();
+            seen.widgets = modal->findChildren<QWidget*>().size();
+            auto* list = modal->findChild<TreeList*>();
+            seen.selected = list->SelectedItem();
+            seen.edit = modal->findChildren<EditControl*>().value(2);
+            seen.typed = seen.edit->Text();
+            seen.state = modal->windowState();
+            if (leaveMinimized) {
+                driver::Select(list, 7);
+                driver::Type(seen.edit, "3D");
+                modal->setWindowState(Qt::WindowMinimized);
+            }
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        Command(kCmdMonsterEditor);
+        return seen;
+    };
+    const Opening first = open(true);
+    ASSERT_FALSE(first.window.isNull());
+    EXPECT_TRUE(first.edit.isNull()) << "the controls outlived their run";
+    EXPECT_FALSE(first.window->isVisible());
+
+    const Opening second = open(false);
+    EXPECT_EQ(second.window, first.window);
+    EXPECT_EQ(second.geometry, first.geometry);
+    EXPECT_EQ(second.widgets, first.widgets);
+    EXPECT_EQ(second.selected, nullptr);
+    EXPECT_EQ(second.typed, "");
+    EXPECT_EQ(second.state, Qt::WindowNoState);
 }
 
 TEST_F(MainWindowTest, AnEditorsChangesReachTheSavedFile) {
