@@ -1,9 +1,9 @@
-#include "fuzz/FakeLinkedControls.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/LinkedFieldsReference.h"
-#include "fuzz/LinkedState.h"
 #include "monsters/MonsterLinkedFields.h"
+#include "tests/support/FakeLinkedControls.h"
+#include "tests/support/LinkedState.h"
 
 #include <QString>
 
@@ -11,8 +11,9 @@
 #include <cstddef>
 #include <cstdint>
 
-// Any texts, boxes and selection: every handler's chain of nested handlers ends, and settles
-// where the rules of the linked controls say.
+// Any texts, boxes and selection: every handler's chain of nested handlers ends (it is never
+// cut off by the fake controls' depth limit), and settles where the rules of the linked controls
+// say.
 
 namespace {
 
@@ -29,6 +30,7 @@ void Type(FakeLinkedControls& controls, const Selection& selection, Text text,
     typed.TextOf(text) = value;
     const LinkedState expected = linkref::AfterTyping(typed, text, selection);
     controls.SetText(text, value);
+    FUZZ_CHECK(!controls.cutOff());
     FUZZ_CHECK(controls.state() == expected);
 }
 
@@ -37,6 +39,7 @@ void Click(FakeLinkedControls& controls, const Selection& selection, Box box) {
     toggled.BoxOf(box) = !toggled.BoxOf(box);
     const LinkedState expected = linkref::AfterClick(toggled, box, selection);
     controls.Click(box);
+    FUZZ_CHECK(!controls.cutOff());
     FUZZ_CHECK(controls.state() == expected);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "fuzz/HexReference.h"
-#include "fuzz/LinkedState.h"
 #include "monsters/MonsterLinkedFields.h"
+#include "tests/support/LinkedState.h"
 
 #include <QString>
 

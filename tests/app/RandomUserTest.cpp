@@ -3,9 +3,8 @@
 #include "editors/GoldDropEditor.h"
 #include "editors/WeaponEditorDlg.h"
 #include "monsters/MonsterEditorDlg.h"
-#include "monsters/MonsterTable.h"
 #include "shops/ShopInventoryEditor.h"
-#include "tests/editors/EditorFixture.h"
+#include "tests/app/EntryBytes.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/MonsterFixture.h"
 #include "tests/support/RomFixture.h"
@@ -19,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <random>
@@ -28,8 +28,8 @@
 namespace {
 
 // A user who clicks, picks and types at random, for thousands of steps, across the main window
-// and every editor. After each step no byte outside the editors' own tables and the monster
-// records may differ from the file as loaded.
+// and every editor. After each step a byte may differ from the file as loaded only if it belongs
+// to an entry that the user has selected in its editor since the file was last opened.
 class RandomUser {
 public:
     explicit RandomUser(std::uint32_t seed) : random_(seed) {}
@@ -107,29 +107,32 @@ QString Describe(const QWidget* widget) {
         .arg(r.y());
 }
 
-// The offsets an editor may change: its tables, the listed shops' bytes and the monster records.
-std::vector<bool> EditableOffsets(const RomImage& image) {
-    std::vector<bool> editable(kRomSize, false);
-    auto mark = [&editable](std::size_t from, std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) {
-            editable[from + i] = true;
+// The bytes the user's selections have opened to change: each entry selected in an editor adds
+// the bytes that saving it may write.
+class TouchedBytes {
+public:
+    explicit TouchedBytes(const RomImage& pristine) : pristine_(pristine) {}
+
+    void Select(entrybytes::Editor editor, int row) {
+        for (const entrybytes::Range& range : entrybytes::OfRow(editor, row, pristine_)) {
+            std::fill_n(touched_.begin() + std::ptrdiff_t(range.from), range.count, true);
         }
-    };
-    for (std::size_t offset = 0; offset < kRomSize; ++offset) {
-        editable[offset] =
-            ArmorEditor::Owns(offset) || WeaponEditor::Owns(offset) || GoldDropEditor::Owns(offset);
     }
-    for (std::size_t k : {0, 1, 3, 5, 7, 9}) {  // listed armor shops
-        mark(0x21DB4 + 4 * k, 4);
-        mark(0x21DE0 + 8 * k, 8);
-    }
-    mark(0x21E38, 0x21EBC - 0x21E38);  // the item shop block
-    for (int index = 0; index < kMonsterCount; ++index) {
-        const auto monster = static_cast<MonsterIndex>(index);
-        mark(kMonsterPointerBase + MonsterPointer(image, monster), MonsterRecordLength(monster));
-    }
-    return editable;
-}
+    // The file was opened again: every byte is back as loaded.
+    void Forget() { touched_.assign(kRomSize, false); }
+
+    [[nodiscard]] bool operator[](std::size_t offset) const { return touched_[offset]; }
+
+private:
+    const RomImage& pristine_;
+    std::vector<bool> touched_ = std::vector<bool>(kRomSize, false);
+};
+
+// An editor and what its list's rows stand for.
+struct Editor {
+    std::unique_ptr<Dialog> dialog;
+    entrybytes::Editor kind;
+};
 
 class RandomUserTest : public ::testing::Test {
 protected:
@@ -139,14 +142,18 @@ protected:
         fixture::LayOutMonsters(original_);
         romPath_ = dir_.filePath("rom.nes");
         fixture::WriteFile(romPath_, fixture::Bytes(original_));
-        editable_ = EditableOffsets(original_);
         fixture::ResetStore();
 
-        editors_.push_back(std::make_unique<CArmorEditorDlg>(g_rom, g_romPristine));
-        editors_.push_back(std::make_unique<CWeaponEditorDlg>(g_rom, g_romPristine));
-        editors_.push_back(std::make_unique<CGoldDropEditor>(g_rom, g_romPristine));
-        editors_.push_back(std::make_unique<CMonsterEditorDlg>(g_rom, g_romPristine));
-        editors_.push_back(std::make_unique<CShopInventoryEditor>(g_rom, g_romPristine));
+        using Kind = entrybytes::Editor;
+        editors_.push_back({std::make_unique<CArmorEditorDlg>(g_rom, g_romPristine), Kind::Armor});
+        editors_.push_back(
+            {std::make_unique<CWeaponEditorDlg>(g_rom, g_romPristine), Kind::Weapon});
+        editors_.push_back(
+            {std::make_unique<CGoldDropEditor>(g_rom, g_romPristine), Kind::GoldDrop});
+        editors_.push_back(
+            {std::make_unique<CMonsterEditorDlg>(g_rom, g_romPristine), Kind::Monster});
+        editors_.push_back(
+            {std::make_unique<CShopInventoryEditor>(g_rom, g_romPristine), Kind::Shop});
         main_.Create();
         prompts_.AnswerChooser(romPath_);
         main_.MenuAction(kCmdOpenRom)->trigger();
@@ -160,6 +167,7 @@ protected:
                 user_.Note("main: Open ROM, the ROM file");
                 prompts_.AnswerChooser(romPath_);
                 main_.MenuAction(kCmdOpenRom)->trigger();
+                touched_.Forget();
                 break;
             case 1: {
                 const bool cancel = user_.OneIn(2);
@@ -197,7 +205,8 @@ protected:
         }
     }
 
-    void EditorStep(Dialog& editor) {
+    void EditorStep(const Editor& current) {
+        Dialog& editor = *current.dialog;
         if (!editor.IsOpen()) {
             editor.Create();
             user_.Note("open " + editor.Window()->windowTitle());
@@ -210,6 +219,7 @@ protected:
                 if (auto* list = window->findChild<TreeList*>()) {
                     const int row = user_.Below(list->topLevelItemCount());
                     user_.Note(QStringLiteral("select row %1").arg(row));
+                    touched_.Select(current.kind, row);
                     driver::Select(list, row);
                 }
                 break;
@@ -252,10 +262,14 @@ protected:
         }
     }
 
-    void ExpectOnlyEditableBytesChanged(int step) {
-        for (std::size_t i = 0; i < kRomSize; ++i) {
-            if (!editable_[i] && g_rom[i] != original_[i]) {
-                FAIL() << "step " << step << ": byte " << std::hex << i << " changed after\n"
+    void ExpectOnlyTouchedBytesChanged(int step) {
+        auto [from, to] = std::mismatch(g_rom.begin(), g_rom.end(), original_.begin());
+        for (; from != g_rom.end();
+             std::tie(from, to) = std::mismatch(from + 1, g_rom.end(), to + 1)) {
+            const auto offset = std::size_t(from - g_rom.begin());
+            if (!touched_[offset]) {
+                FAIL() << "step " << step << ": byte " << std::hex << offset << " changed from "
+                       << int(*to) << " to " << int(*from) << " after\n"
                        << user_.Trail();
             }
         }
@@ -269,35 +283,35 @@ protected:
     RandomUser user_{20261216};
     RomImage original_{};
     QString romPath_;
-    std::vector<bool> editable_;
+    TouchedBytes touched_{original_};
     COrvantaDlg main_;
-    std::vector<std::unique_ptr<Dialog>> editors_;
+    std::vector<Editor> editors_;
 };
 
 TEST_F(RandomUserTest, ThousandsOfRandomActionsKeepEveryOtherByte) {
     constexpr int kSteps = 4000;
-    Dialog* current = nullptr;
+    const Editor* current = nullptr;
     for (int step = 0; step < kSteps; ++step) {
         if (!g_romLoaded || user_.OneIn(25)) {
             // Editors are modal: the current one closes before the main window acts.
-            if (current && current->IsOpen()) {
+            if (current && current->dialog->IsOpen()) {
                 const bool ok = user_.OneIn(2);
                 user_.Note(ok ? "close with OK" : "close with Cancel");
-                driver::ClickControl(*current, ok ? kIdOk : kIdCancel);
+                driver::ClickControl(*current->dialog, ok ? kIdOk : kIdCancel);
             }
             current = nullptr;
             MainWindowStep();
         } else {
             if (!current || user_.OneIn(40)) {
-                if (current && current->IsOpen()) {
+                if (current && current->dialog->IsOpen()) {
                     user_.Note("close with Cancel");
-                    driver::ClickControl(*current, kIdCancel);
+                    driver::ClickControl(*current->dialog, kIdCancel);
                 }
-                current = editors_[user_.Below(static_cast<int>(editors_.size()))].get();
+                current = &editors_[user_.Below(static_cast<int>(editors_.size()))];
             }
             EditorStep(*current);
         }
-        ExpectOnlyEditableBytesChanged(step);
+        ExpectOnlyTouchedBytesChanged(step);
         if (HasFatalFailure() || HasFailure()) {
             return;
         }

@@ -1,4 +1,6 @@
 #include "monsters/MonsterLinkedFields.h"
+#include "tests/support/FakeLinkedControls.h"
+#include "tests/support/LinkedState.h"
 
 #include <QString>
 
@@ -71,72 +73,41 @@ auto& BoxOf(S& s, Box box) {
     return s.stone;
 }
 
-// Controls as the dialog toolkit behaves: setting a text runs its change handler at once, nested;
-// setting a box runs nothing; a click toggles the box and then runs its handler. Chains deeper
-// than kDepthLimit are cut off and reported.
-class FakeControls : public LinkedControls {
+constexpr Text kTexts[] = {Text::LevelToHurt, Text::LevelComponent, Text::MoreAttack,
+                           Text::ExperienceFactor, Text::ActualExperience};
+constexpr Box kBoxes[] = {Box::Poison, Box::Paralysis, Box::Curse, Box::Stone};
+
+LinkedState StateOf(const Shown& shown) {
+    LinkedState state;
+    for (const Text text : kTexts) {
+        state.TextOf(text) = TextOf(shown, text);
+    }
+    for (const Box box : kBoxes) {
+        state.BoxOf(box) = BoxOf(shown, box);
+    }
+    return state;
+}
+
+Shown ShownOf(const LinkedState& state) {
+    Shown shown;
+    for (const Text text : kTexts) {
+        TextOf(shown, text) = state.TextOf(text);
+    }
+    for (const Box box : kBoxes) {
+        BoxOf(shown, box) = state.BoxOf(box);
+    }
+    return shown;
+}
+
+// The shared fake controls, set up from and read back as Shown; `fields` are the linked fields
+// the selected entry's record has.
+class FakeControls : public FakeLinkedControls {
 public:
-    static constexpr int kDepthLimit = 16;
+    FakeControls(const Shown& shown, bool selected, const std::set<int>& fields)
+        : FakeLinkedControls(StateOf(shown), {selected, fields.count(kLevelField) != 0,
+                                              fields.count(kMoreAttackField) != 0}) {}
 
-    FakeControls(const Shown& shown, bool selected, std::set<int> fields)
-        : shown_(shown), selected_(selected), fields_(std::move(fields)) {}
-
-    QString GetText(Text text) const override { return TextOf(shown_, text); }
-
-    void SetText(Text text, const QString& value) override {
-        TextOf(shown_, text) = value;
-        Raise([this, text] { RunTextHandler(text); });
-    }
-
-    bool IsChecked(Box box) const override { return BoxOf(shown_, box); }
-    void SetCheck(Box box, bool checked) override { BoxOf(shown_, box) = checked; }
-    bool EntrySelected() const override { return selected_; }
-    bool FieldPresent(MonsterField field) const override { return fields_.count(field) != 0; }
-
-    void Click(Box box) {
-        BoxOf(shown_, box) = !BoxOf(shown_, box);
-        Raise(
-            [this, box] { box == Box::Poison ? OnPoisonClicked(*this) : OnAilmentClicked(*this); });
-    }
-
-    const Shown& shown() const { return shown_; }
-    int deepest() const { return deepest_; }
-    bool cutOff() const { return cutOff_; }
-
-private:
-    void RunTextHandler(Text text) {
-        switch (text) {
-            case Text::LevelToHurt:
-                return OnLevelToHurtChanged(*this);
-            case Text::LevelComponent:
-                return OnLevelComponentChanged(*this);
-            case Text::MoreAttack:
-                return OnMoreAttackChanged(*this);
-            case Text::ExperienceFactor:
-                return OnExperienceFactorChanged(*this);
-            case Text::ActualExperience:
-                return OnActualExperienceChanged(*this);
-        }
-    }
-
-    template <typename Handler>
-    void Raise(Handler handler) {
-        if (depth_ == kDepthLimit) {
-            cutOff_ = true;
-            return;
-        }
-        ++depth_;
-        deepest_ = std::max(deepest_, depth_);
-        handler();
-        --depth_;
-    }
-
-    Shown shown_;
-    bool selected_;
-    std::set<int> fields_;
-    int depth_ = 0;
-    int deepest_ = 0;
-    bool cutOff_ = false;
+    [[nodiscard]] Shown shown() const { return ShownOf(state()); }
 };
 
 const std::set<int> kAllLinkedFields = {12, 18, 21};
@@ -346,10 +317,8 @@ TEST(MonsterLinkedFieldsTest, EveryChainEnds) {
     const char* const samples[] = {"",   "0",   "1F",  "20",  "7F",  "80",  "85",  "9C",
                                    "FF", "100", "1FF", "7F0", "800", "-1",  "0x5", " 7",
                                    "G",  "FFF", "0x",  "E0",  "87",  "7EF", "10",  "FFFFFFFF1"};
-    const Text texts[] = {Text::LevelToHurt, Text::LevelComponent, Text::MoreAttack,
-                          Text::ExperienceFactor, Text::ActualExperience};
     for (const char* start : samples) {
-        for (const Text text : texts) {
+        for (const Text text : kTexts) {
             for (const char* typed : samples) {
                 const QString s = QString::fromLatin1(start);
                 FakeControls controls({s, s, s, s, s, true, false, true, false}, true,
@@ -359,7 +328,7 @@ TEST(MonsterLinkedFieldsTest, EveryChainEnds) {
                 ASSERT_LE(controls.deepest(), 3) << start << " / " << typed;
             }
         }
-        for (const Box box : {Box::Poison, Box::Paralysis, Box::Curse, Box::Stone}) {
+        for (const Box box : kBoxes) {
             const QString s = QString::fromLatin1(start);
             FakeControls controls({s, s, s, s, s, false, true, false, true}, true,
                                   kAllLinkedFields);
