@@ -1,8 +1,7 @@
 #include "tests/cli/CliFixture.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/MonsterFixture.h"
 #include "tests/support/RomFixture.h"
-
-#include "monsters/MonsterTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,18 +103,17 @@ TEST_F(CliProcessTest, StandardInputAndOutputStandForFiles) {
 }
 
 TEST_F(CliProcessTest, AnEditedHpShowsInDiffAndTravelsInBothPatchFormats) {
+    rom_[fixture::RecordOffsetIn(rom_, 80) + 8] = 0x3A;  // Blue Slime's HP
+    fixture::WriteFile(Path("rom.nes"), fixture::Bytes(rom_));
     ASSERT_EQ(Cli({"export", "rom.nes", "-o", "tables.json"}).exitCode, 0);
     fixture::WriteFile(Path("edited.json"),
                        fixture::WithJsonValue(fixture::ReadFile(Path("tables.json")), "monsters",
                                               "(80) Blue Slime", "HP", "14"));
     ASSERT_EQ(Cli({"import", "rom.nes", "edited.json", "-o", "edited.nes"}).exitCode, 0);
-    const std::uint8_t before = rom_[MonsterRecordOffset(rom_, 80) + 8];
 
     const CliRun diff = Cli({"diff", "rom.nes", "edited.nes"});
     EXPECT_EQ(diff.exitCode, 1);
-    EXPECT_EQ(diff.out, QStringLiteral("Monsters, (80) Blue Slime, HP: %1 -> 14\n")
-                            .arg(QString::number(before, 16).toUpper())
-                            .toUtf8());
+    EXPECT_EQ(diff.out, "Monsters, (80) Blue Slime, HP: 3A -> 14\n");
     EXPECT_EQ(Cli({"diff", "rom.nes", "rom.nes"}).exitCode, 0);
 
     for (const char* patch : {"edit.ips", "edit.bps"}) {

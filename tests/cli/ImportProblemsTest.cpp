@@ -1,6 +1,5 @@
 #include "cli/TableEdits.h"
 #include "cli/TableText.h"
-#include "monsters/MonsterTable.h"
 #include "tests/cli/CliFixture.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +14,7 @@ struct BadEdits {
     const char* message;  // a part of its message
 };
 
-// Monster 0 has 5 bytes: fields 0 to 4 only. Monster 17 (26 bytes) has the short layout in the
-// laid-out image, so no Defense.
+// Monster 0 has 5 bytes: fields 0 to 4 only; the laid-out image has it at 0x1AE10 (110096).
 const BadEdits kBadEdits[] = {
     {"MalformedJson", "a.json", "{\n\"armor\": [\n{\"entry\": \"No Armor\",}\n]}", 3,
      "malformed JSON"},
@@ -43,7 +41,7 @@ const BadEdits kBadEdits[] = {
      "\"-1\" is not a hexadecimal number"},
     {"EmptyValueInJson", "a.json", "{\"armor\": [{\"entry\": \"No Armor\", \"Defense\": \"\"}]}", 1,
      "is not a hexadecimal number"},
-    {"AbsentMonsterField", "a.csv", "monsters,HP\n(80) Blue Slime,1\n(0) 0,2\n", 3, ""},
+    {"AbsentMonsterField", "a.csv", "monsters,HP\n(80) Blue Slime,1\n(0) 110096,2\n", 3, ""},
     {"FieldTwiceInJson", "a.json",
      "{\"armor\": [{\"entry\": \"No Armor\",\n\"Defense\": \"1\",\n\"Defense\": \"2\"}]}", 3,
      "\"Defense\" is given twice"},
@@ -66,11 +64,7 @@ TEST_P(ImportProblemsTest, NamesTheFileLineAndProblem) {
     const BadEdits& bad = GetParam();
     const RomImage image = fixture::LaidOutImage();
     EditSet edits(image);
-    QByteArray text = bad.text;
-    if (QByteArray(bad.name) == "AbsentMonsterField") {
-        text.replace("(0) 0", "(0) " + QByteArray::number(MonsterRecordOffset(image, 0)));
-    }
-    edits.Read(bad.file, text);
+    edits.Read(bad.file, bad.text);
     const std::vector<EditProblem> problems = edits.Problems();
     ASSERT_FALSE(problems.empty());
     EXPECT_EQ(problems.front().origin.file, bad.file);
@@ -82,9 +76,12 @@ TEST_P(ImportProblemsTest, NamesTheFileLineAndProblem) {
 INSTANTIATE_TEST_SUITE_P(Cases, ImportProblemsTest, testing::ValuesIn(kBadEdits),
                          [](const auto& info) { return info.param.name; });
 
+// In the laid-out image monster 16 (25 bytes, full layout) lies at 0x1AEB4 (110260), after the
+// 164 bytes of monsters 0 to 15, and monster 17 (26 bytes, short layout: no Defense) right
+// after it at 0x1AECD (110285).
 TEST(ImportLayoutTest, AFieldAbsentInTheRecordsLayoutIsRefusedWithItsName) {
     const RomImage image = fixture::LaidOutImage();
-    const QByteArray label = "(17) " + QByteArray::number(MonsterRecordOffset(image, 17));
+    const QByteArray label = "(17) 110285";
     EditSet edits(image);
     edits.Read("m.csv", "monsters,Defense\n" + label + ",5\n");
     const auto problems = edits.Problems();
@@ -95,8 +92,8 @@ TEST(ImportLayoutTest, AFieldAbsentInTheRecordsLayoutIsRefusedWithItsName) {
 
 TEST(ImportLayoutTest, AnUnchangedValueOfAFieldTheNewLayoutDropsIsAccepted) {
     const RomImage image = fixture::LaidOutImage();
-    const std::size_t offset = MonsterRecordOffset(image, 16);
-    const QByteArray label = "(16) " + QByteArray::number(static_cast<qulonglong>(offset));
+    constexpr std::size_t offset = 0x1AEB4;
+    const QByteArray label = "(16) 110260";
     const QByteArray defense = QByteArray::number(image[offset + 11], 16);
     EditSet unchanged(image);
     unchanged.Read("m.csv", "monsters,Unknown 8,Defense\n" + label + ",F," + defense + "\n");

@@ -1,6 +1,6 @@
 #include "cli/RomDiff.h"
-#include "monsters/MonsterTable.h"
 #include "tests/cli/CliFixture.h"
+#include "tests/support/MonsterFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 TEST(RomDiffTest, NamesTheMonsterFieldAndBothValues) {
     const RomImage before = fixture::LaidOutImage();
     RomImage after = before;
-    const std::size_t hp = MonsterRecordOffset(before, 80) + 8;
+    const std::size_t hp = fixture::RecordOffsetIn(before, 80) + 8;
     after[hp] = 0x14;
     RomImage withA = before;
     withA[hp] = 0x0A;
@@ -42,7 +42,7 @@ TEST(RomDiffTest, ListsFieldsByTableThenOtherBytesAsRanges) {
 TEST(RomDiffTest, ALayoutChangeShowsFieldsComingAndGoing) {
     const RomImage before = fixture::LaidOutImage();
     RomImage after = before;
-    after[MonsterRecordOffset(before, 16) + 10] = 0x0F;  // full layout to short
+    after[0x1AEB4 + 10] = 0x0F;  // monster 16, from full layout to short
     const QByteArray text = DiffText(DiffRoms(before, after));
     EXPECT_TRUE(text.contains(", Unknown 8: "));
     EXPECT_TRUE(text.contains(", Defense: ")) << text.toStdString();

@@ -1,14 +1,8 @@
 #include "cli/GameTable.h"
 #include "cli/TableEdits.h"
 #include "cli/TableText.h"
-#include "editors/ArmorTable.h"
-#include "editors/ByteTable.h"
-#include "editors/GoldDropTable.h"
-#include "editors/HexText.h"
-#include "editors/WeaponTable.h"
-#include "monsters/MonsterRecordCopy.h"
-#include "shops/SlotSaveRules.h"
 #include "tests/cli/CliFixture.h"
+#include "tests/support/MonsterFixture.h"
 #include "tests/support/RomFixture.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +45,7 @@ TEST_P(RoundTripTest, CsvExportOfEachTableImportsToTheIdenticalImage) {
 INSTANTIATE_TEST_SUITE_P(Images, RoundTripTest, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Hostile" : "LaidOut"; });
 
-TEST(EditedExportTest, WritesExactlyWhatTheEditorsSaveFunctionsWrite) {
+TEST(EditedExportTest, WritesExactlyTheEditedFieldsBytes) {
     const RomImage image = fixture::LaidOutImage();
     QByteArray json = ExportJson(image, GameTables());
     json = fixture::WithJsonValue(json, "armor", "Tanned Hide", "Defense", "1C");
@@ -60,51 +54,32 @@ TEST(EditedExportTest, WritesExactlyWhatTheEditorsSaveFunctionsWrite) {
     json = fixture::WithJsonValue(json, "monsters", "(80) Blue Slime", "HP", "14");
     json = fixture::WithJsonValue(json, "monsters", "(80) Blue Slime", "Thunder", "1");
     json = fixture::WithJsonValue(json, "monsters", "(80) Blue Slime", "Gold Drop", "A");
-    // Monster 16 has the full layout and 25 bytes: 0F moves fields 12 to 24 one byte down.
-    json = fixture::WithJsonValue(json, "monsters",
-                                  "(16) " + QString::number(MonsterRecordOffset(image, 16)),
-                                  "Unknown 8", "F");
+    // Monster 16 (0x1AEB4 = 110260, after the 164 bytes of monsters 0 to 15) has the full layout
+    // and 25 bytes: 0F moves fields 12 to 24 one byte down.
+    json = fixture::WithJsonValue(json, "monsters", "(16) 110260", "Unknown 8", "F");
     json = fixture::WithJsonValue(json, "shops", "Leaf - Items", "Slot #2 Item", "49");
     json = fixture::WithJsonValue(json, "shops", "Leaf - Items", "Slot #2 Price", "1234");
     const RomImage result = Imported(image, {{"edited.json", json}});
 
-    // The same values typed into the editors and saved.
     RomImage expected = image;
-    SaveEntry(ArmorTable(), expected, 0x101, {"1C"});
-    QStringList water;
-    for (const auto& text : ShowEntry(WeaponTable(), expected, 3)) {
-        water.append(text.value_or(QString()));
+    expected[0x34BD1] = 0x1C;  // Tanned Hide's defense
+    expected[0x1B064] = 0x20;  // Sword of Water, 2 charges
+    expected[0x34BF2] = 0xFF;  // gold drop #3, low byte only
+    // Blue Slime (24 bytes, full layout): HP at position 8; field 20 at position 20 keeps Earth,
+    // Fire and Water, gains Thunder (bit 3) and gold drop entry A (the high four bits).
+    const std::size_t slime = fixture::RecordOffsetIn(image, 80);
+    expected[slime + 8] = 0x14;
+    expected[slime + 20] = static_cast<std::uint8_t>((image[slime + 20] & 0x07) | 0x08 | 0xA0);
+    // Monster 16: field 10 becomes 0F, positions 12 to 24 move to 11 to 23, position 24 (field
+    // 25, not given) keeps its byte.
+    constexpr std::size_t kMonster16 = 0x1AEB4;
+    expected[kMonster16 + 10] = 0x0F;
+    for (std::size_t position = 11; position <= 23; ++position) {
+        expected[kMonster16 + position] = image[kMonster16 + position + 1];
     }
-    water[WeaponTable::kCharge2] = "20";
-    SaveEntry(WeaponTable(), expected, 3, water);
-    SaveEntry(GoldDropTable(), expected, 2, {"FF"});
-    MonsterRecordCopy copy;
-    copy.Fill(expected);
-    for (const auto& [index, changes] :
-         std::vector<std::pair<int, std::vector<std::pair<int, std::uint8_t>>>>{
-             {80,
-              {{8, 0x14},
-               {20, static_cast<std::uint8_t>((copy.Record(80).values[20] & 0x07) | 0x08 | 0xA0)}}},
-             {16, {{10, 0x0F}}}}) {
-        MonsterFieldBytes bytes{};
-        for (int k = 0; k < kMonsterFieldCount; ++k) {
-            if (copy.FieldPresent(static_cast<MonsterIndex>(index), k)) {
-                bytes[k] = copy.Record(static_cast<MonsterIndex>(index)).values[k];
-            }
-        }
-        for (const auto& [field, value] : changes) {
-            bytes[field] = value;
-        }
-        copy.Save(expected, static_cast<MonsterIndex>(index), bytes);
-    }
-    std::array<SlotInput, kSlotCount> inputs{};
-    const ShopRecord leaf = *ReadShop(image, 0x21E38);
-    for (int s = 0; s < kSlotCount; ++s) {
-        inputs[s] = {leaf.items[s] == 0xFF, true, FormatHexByte(leaf.items[s]), -1,
-                     QString::number(leaf.prices[s], 16)};
-    }
-    inputs[1] = {false, true, "49", -1, "1234"};
-    SaveShop(expected, 0x21E38, inputs);
+    expected[0x21E39] = 0x49;  // Leaf - Items, slot 2, and its price low byte first
+    expected[0x21E66] = 0x34;
+    expected[0x21E67] = 0x12;
 
     EXPECT_EQ(fixture::ChangedOffsets(image, result), fixture::ChangedOffsets(image, expected));
     EXPECT_EQ(fixture::ChangedOffsets(expected, result), std::vector<std::size_t>{});
@@ -112,7 +87,8 @@ TEST(EditedExportTest, WritesExactlyWhatTheEditorsSaveFunctionsWrite) {
     EXPECT_EQ(result[0x1B064], 0x20);
     EXPECT_EQ(result[0x34BF2], 0xFF);
     EXPECT_EQ(result[0x21E39], 0x49);
-    EXPECT_EQ(ReadLe16(result, 0x21E64 + 2), 0x1234);
+    EXPECT_EQ(result[0x21E66], 0x34);
+    EXPECT_EQ(result[0x21E67], 0x12);
 }
 
 TEST(EditedExportTest, CsvFromASpreadsheetWithByteOrderMarkAndCrLfIsRead) {
@@ -126,16 +102,17 @@ TEST(EditedExportTest, CsvFromASpreadsheetWithByteOrderMarkAndCrLfIsRead) {
 
 TEST(EditedExportTest, AFieldTheNewLayoutBringsInTakesTheGivenValue) {
     RomImage image = fixture::LaidOutImage();
-    // Monster 17 (26 bytes, odd) has the short layout; 5 brings Defense in at position 11.
-    const std::size_t offset = MonsterRecordOffset(image, 17);
-    const QString label = "(17) " + QString::number(offset);
-    const QByteArray edits = "{\"monsters\": [{\"entry\": \"" + label.toUtf8() +
-                             "\", \"Unknown 8\": \"5\", \"Defense\": \"3D\"}]}";
+    // Monster 17 (26 bytes, odd, right after monster 16's 25 at 0x1AEB4) has the short layout;
+    // 5 brings Defense in at position 11.
+    constexpr std::size_t offset = 0x1AECD;
+    const QByteArray edits =
+        "{\"monsters\": [{\"entry\": \"(17) 110285\", "
+        "\"Unknown 8\": \"5\", \"Defense\": \"3D\"}]}";
     const RomImage result = Imported(image, {{"layout.json", edits}});
     EXPECT_EQ(result[offset + 10], 0x05);
     EXPECT_EQ(result[offset + 11], 0x3D);
     // The fields after it moved one byte up, their values kept.
-    for (int position = 12; position < MonsterRecordLength(17); ++position) {
+    for (std::size_t position = 12; position < 26; ++position) {
         EXPECT_EQ(result[offset + position], image[offset + position - 1]) << position;
     }
 }

@@ -29,6 +29,7 @@ TEST_F(ArmorEditorTest, TypedDefenseChangesOnlyItsByte) {
 }
 
 TEST_F(ArmorEditorTest, ResetRestoresThePristineByteInImageAndField) {
+    SetLoadedByte(0x34BDB, 0x5D);
     Select(kBronzeShield);
     Type("FE");
     Click(ArmorEditor::kSave);
@@ -36,19 +37,20 @@ TEST_F(ArmorEditorTest, ResetRestoresThePristineByteInImageAndField) {
 
     Type("11");
     Click(ArmorEditor::kReset);
-    EXPECT_EQ(g_rom[0x34BDB], pristine_[0x34BDB]);
-    EXPECT_EQ(Field()->Text(), Shown(pristine_[0x34BDB]));
+    EXPECT_EQ(g_rom[0x34BDB], 0x5D);
+    EXPECT_EQ(Field()->Text(), "5D");
     Click(2);
     EXPECT_EQ(g_rom, pristine_);
 }
 
 TEST_F(ArmorEditorTest, AutoSaveFromBattleArmorToNoShield) {
+    SetLoadedByte(0x34BD9, 0x07);
     Select(7);  // Battle Armor
     Type("2a");
     Click(ArmorEditor::kAutoSave);
     Select(9);  // No Shield
     EXPECT_EQ(g_rom[0x34BD7], 0x2A);
-    EXPECT_EQ(Field()->Text(), Shown(g_rom[0x34BD9]));
+    EXPECT_EQ(Field()->Text(), "7");
 }
 
 }  // namespace

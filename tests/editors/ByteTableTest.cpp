@@ -114,22 +114,24 @@ TEST(ByteTables, SaveWritesOnlyTheEntrysBytesAndSkipsTextsWithoutANumber) {
 }
 
 TEST(ByteTables, ResetRestoresOrOnlyShowsThePristineBytes) {
-    const RomImage pristine = fixture::PatternedImage(40);
+    RomImage pristine = fixture::PatternedImage(40);
+    pristine[0x34BDB] = 0x3A;  // Bronze Shield's defense
+    pristine[0x34BE4] = 0x0B;  // Sword of Fire's uncharged damage
     RomImage rom = pristine;
-    rom[0x34BDB] ^= 0xFF;
-    rom[0x34BE4] ^= 0xFF;
+    rom[0x34BDB] = 0xC5;
+    rom[0x34BE4] = 0xF4;
     const RomImage edited = rom;
 
     const FieldTexts armor = ResetEntry(ArmorTable(), rom, pristine, 0x202);  // Bronze Shield
-    EXPECT_EQ(rom[0x34BDB], pristine[0x34BDB]);
+    EXPECT_EQ(rom[0x34BDB], 0x3A);
     ASSERT_TRUE(armor[0].has_value());
-    EXPECT_EQ(*armor[0], QString::number(pristine[0x34BDB], 16).toUpper());
+    EXPECT_EQ(*armor[0], "3A");
 
     rom = edited;
     const FieldTexts fire = ResetEntry(WeaponTable(), rom, pristine, 2);
     EXPECT_EQ(rom, edited);
     ASSERT_TRUE(fire[0].has_value());
-    EXPECT_EQ(*fire[0], QString::number(pristine[0x34BE4], 16).toUpper());
+    EXPECT_EQ(*fire[0], "B");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "editors/ArmorEditorDlg.h"
 #include "editors/GoldDropEditor.h"
-#include "editors/HexText.h"
 #include "editors/WeaponEditorDlg.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/RomFixture.h"
@@ -71,8 +70,13 @@ protected:
     void Type(int id, const QString& text) { driver::Type(Edit(id), text); }
     void Click(int id) { driver::ClickControl(dialog_, id); }
 
-    // The text the field shows for a byte.
-    static QString Shown(std::uint8_t byte) { return FormatHexByte(byte); }
+    // Gives the byte at `offset` the value `byte` in the file as loaded: in the working and
+    // pristine images alike.
+    void SetLoadedByte(std::size_t offset, std::uint8_t byte) {
+        pristine_[offset] = byte;
+        g_rom[offset] = byte;
+        g_romPristine[offset] = byte;
+    }
 
     void ExpectOnlyOwnBytesChanged() const {
         for (std::size_t offset : fixture::ChangedOffsets(pristine_, g_rom)) {

@@ -28,14 +28,16 @@ TEST_F(GoldDropEditorTest, ShowsAndEditsOnlyTheLowByte) {
 }
 
 TEST_F(GoldDropEditorTest, ResetRestoresTheLowByteOnly) {
-    g_rom[0x34C0D] = static_cast<std::uint8_t>(pristine_[0x34C0D] + 1);
+    SetLoadedByte(0x34C0C, 0xB4);
+    SetLoadedByte(0x34C0D, 0x62);
+    g_rom[0x34C0D] = 0x63;
     Select(15);  // #16
     Type("3");
     Click(GoldDropEditor::kSave);
     Click(GoldDropEditor::kReset);
-    EXPECT_EQ(g_rom[0x34C0C], pristine_[0x34C0C]);
-    EXPECT_EQ(g_rom[0x34C0D], static_cast<std::uint8_t>(pristine_[0x34C0D] + 1));
-    EXPECT_EQ(Field()->Text(), Shown(pristine_[0x34C0C]));
+    EXPECT_EQ(g_rom[0x34C0C], 0xB4);
+    EXPECT_EQ(g_rom[0x34C0D], 0x63);
+    EXPECT_EQ(Field()->Text(), "B4");
 }
 
 }  // namespace

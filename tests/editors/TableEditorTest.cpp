@@ -30,32 +30,35 @@ TYPED_TEST(TableEditorTest, OpensWithNothingSelectedAndEmptyFields) {
 }
 
 TYPED_TEST(TableEditorTest, FirstSelectionSavesNothing) {
+    this->SetLoadedByte(TypeParam::FieldOffset(1), 0x5A);
     this->Click(TypeParam::kAutoSave);
     this->Type("12");
     this->Select(1);
     EXPECT_EQ(g_rom, this->pristine_);
-    EXPECT_EQ(this->Field()->Text(), this->Shown(g_rom[TypeParam::FieldOffset(1)]));
+    EXPECT_EQ(this->Field()->Text(), "5A");
 }
 
 TYPED_TEST(TableEditorTest, AutoSaveWritesTheEntryLeftNotTheEntryChosen) {
+    this->SetLoadedByte(TypeParam::FieldOffset(1), 0xE1);
     this->Select(0);
     this->Type("3c");
     this->Click(TypeParam::kAutoSave);
     this->Select(1);
     EXPECT_EQ(g_rom[TypeParam::FieldOffset(0)], 0x3C);
-    EXPECT_EQ(g_rom[TypeParam::FieldOffset(1)], this->pristine_[TypeParam::FieldOffset(1)]);
-    EXPECT_EQ(this->Field()->Text(), this->Shown(g_rom[TypeParam::FieldOffset(1)]));
+    EXPECT_EQ(g_rom[TypeParam::FieldOffset(1)], 0xE1);
+    EXPECT_EQ(this->Field()->Text(), "E1");
     this->Select(0);
     EXPECT_EQ(this->Field()->Text(), "3C");
 }
 
 TYPED_TEST(TableEditorTest, WithoutAutoSaveTypingIsLostOnSelectionChange) {
+    this->SetLoadedByte(TypeParam::FieldOffset(0), 0x09);
     this->Select(0);
     this->Type("3c");
     this->Select(1);
     this->Select(0);
     EXPECT_EQ(g_rom, this->pristine_);
-    EXPECT_EQ(this->Field()->Text(), this->Shown(this->pristine_[TypeParam::FieldOffset(0)]));
+    EXPECT_EQ(this->Field()->Text(), "9");
 }
 
 TYPED_TEST(TableEditorTest, SaveKeepsTheTypedText) {

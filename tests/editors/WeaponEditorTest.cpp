@@ -2,19 +2,32 @@
 
 namespace {
 
-using WeaponEditorTest = EditorTest<WeaponEditor>;
-
 enum Field { kUncharged = 1051, kCharge1, kCharge2, kCharge3, kMpCost };
 constexpr int kNoWeapon = 0, kFire = 2, kWater = 3;
+
+class WeaponEditorTest : public EditorTest<WeaponEditor> {
+protected:
+    // Sword of Fire: 0C uncharged, 1A, 2B and F0 charged, MP cost 3. No Weapon: E, MP cost 0.
+    void SetUp() override {
+        EditorTest::SetUp();
+        SetLoadedByte(0x34BE4, 0x0C);
+        SetLoadedByte(0x1B09B, 0x1A);
+        SetLoadedByte(0x1B0E6, 0x2B);
+        SetLoadedByte(0x1B104, 0xF0);
+        SetLoadedByte(0x34BEA, 0x03);
+        SetLoadedByte(0x34BE2, 0x0E);
+        SetLoadedByte(0x34BE8, 0x00);
+    }
+};
 
 TEST_F(WeaponEditorTest, SwordsShowAllFiveBytes) {
     EXPECT_EQ(dialog_.Window()->windowTitle(), "Orvanta - Weapon Editor");
     Select(kFire);
-    EXPECT_EQ(Edit(kUncharged)->Text(), Shown(g_rom[0x34BE4]));
-    EXPECT_EQ(Edit(kCharge1)->Text(), Shown(g_rom[0x1B09B]));
-    EXPECT_EQ(Edit(kCharge2)->Text(), Shown(g_rom[0x1B0E6]));
-    EXPECT_EQ(Edit(kCharge3)->Text(), Shown(g_rom[0x1B104]));
-    EXPECT_EQ(Edit(kMpCost)->Text(), Shown(g_rom[0x34BEA]));
+    EXPECT_EQ(Edit(kUncharged)->Text(), "C");
+    EXPECT_EQ(Edit(kCharge1)->Text(), "1A");
+    EXPECT_EQ(Edit(kCharge2)->Text(), "2B");
+    EXPECT_EQ(Edit(kCharge3)->Text(), "F0");
+    EXPECT_EQ(Edit(kMpCost)->Text(), "3");
     for (int id = kUncharged; id <= kMpCost; ++id) {
         EXPECT_TRUE(Edit(id)->isEnabled()) << id;
     }
@@ -26,10 +39,10 @@ TEST_F(WeaponEditorTest, NoWeaponDisablesButKeepsTheChargeFields) {
     for (int id : {kCharge1, kCharge2, kCharge3}) {
         EXPECT_FALSE(Edit(id)->isEnabled()) << id;
     }
-    EXPECT_EQ(Edit(kCharge1)->Text(), Shown(g_rom[0x1B09B]));
-    EXPECT_EQ(Edit(kCharge3)->Text(), Shown(g_rom[0x1B104]));
-    EXPECT_EQ(Edit(kUncharged)->Text(), Shown(g_rom[0x34BE2]));
-    EXPECT_EQ(Edit(kMpCost)->Text(), Shown(g_rom[0x34BE8]));
+    EXPECT_EQ(Edit(kCharge1)->Text(), "1A");
+    EXPECT_EQ(Edit(kCharge3)->Text(), "F0");
+    EXPECT_EQ(Edit(kUncharged)->Text(), "E");
+    EXPECT_EQ(Edit(kMpCost)->Text(), "0");
 
     Type(kUncharged, "9");
     Type(kMpCost, "8");
@@ -63,8 +76,8 @@ TEST_F(WeaponEditorTest, ResetShowsPristineAndWritesOnlyOnTheNextSave) {
     const RomImage changed = g_rom;
 
     Click(WeaponEditor::kReset);
-    EXPECT_EQ(Edit(kCharge1)->Text(), Shown(pristine_[0x1B09B]));
-    EXPECT_EQ(Edit(kMpCost)->Text(), Shown(pristine_[0x34BEA]));
+    EXPECT_EQ(Edit(kCharge1)->Text(), "1A");
+    EXPECT_EQ(Edit(kMpCost)->Text(), "3");
     EXPECT_EQ(g_rom, changed);
 
     Click(2);  // Cancel keeps the changed bytes

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -58,7 +59,8 @@ TEST(MonsterLabelTest, CountsOfEachKind) {
     int offsets = 0;
     for (int index = 0; index < kMonsterCount; ++index) {
         const QString label = MonsterLabel(static_cast<MonsterIndex>(index), 123456);
-        EXPECT_TRUE(label.startsWith(QStringLiteral("(%1) ").arg(index))) << index;
+        const std::string prefix = "(" + std::to_string(index) + ") ";
+        EXPECT_TRUE(label.startsWith(QString::fromStdString(prefix))) << index;
         unknown += label.endsWith(QLatin1String(") Unknown"));
         offsets += label.endsWith(QLatin1String(") 123456"));
     }

@@ -63,7 +63,7 @@ inline const std::array<const char*, 16> kGoldTexts = {"0",    "FFFF", "1",  "12
                                                        "F",    "8000", "10", "7FFF", "ABC", "2",
                                                        "F00D", "20",   "FF", "30"};
 
-// A byte as a field shows it.
+// A byte as a field shows it, by the C library's "%X" rather than the program's own formatting.
 inline QString Hex(std::uint32_t value) {
     return QString::asprintf("%X", value);
 }
@@ -81,7 +81,8 @@ protected:
         image_ = fixture::PatternedImage(0xD1A106);
         fixture::LayOutMonsters(image_);
         for (std::size_t n = 0; n < kGoldAmounts.size(); ++n) {
-            WriteLe16(image_, 0x34BEE + 2 * n, kGoldAmounts[n]);
+            image_[0x34BEE + 2 * n] = static_cast<std::uint8_t>(kGoldAmounts[n] & 0xFF);
+            image_[0x34BEE + 2 * n + 1] = static_cast<std::uint8_t>(kGoldAmounts[n] >> 8);
         }
     }
     void TearDown() override { fixture::ResetStore(); }
@@ -92,9 +93,7 @@ protected:
     }
 
     // The ROM file offset of monster `index`'s record, read from the pointer table.
-    std::size_t RecordOffset(int index) const {
-        return 0x10010 + ReadLe16(image_, 0x1AC10 + 2 * std::size_t(index));
-    }
+    std::size_t RecordOffset(int index) const { return fixture::RecordOffsetIn(image_, index); }
     void SetValues(int index, const MonsterValues& values) {
         fixture::SetMonsterValues(image_, index, values);
     }

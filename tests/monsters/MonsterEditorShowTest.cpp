@@ -95,8 +95,9 @@ TEST_F(ShowTest, ALongRecordShowsEveryFieldInItsPosition) {
     Open();
     Select(kLongRecord);
     ExpectFieldsUpTo(24, kLongRecord);
-    EXPECT_EQ(StaticTextOf(kPointerText), "NES Pointer:\t\t" + Hex(RecordOffset(16) - 0x10010));
-    EXPECT_EQ(StaticTextOf(kOffsetText), "ROM Offset:\t\t" + Hex(RecordOffset(16)));
+    // Monster 16 follows the 164 (0xA4) bytes of monsters 0 to 15 laid out from 0xAE00.
+    EXPECT_EQ(StaticTextOf(kPointerText), "NES Pointer:\t\tAEA4");
+    EXPECT_EQ(StaticTextOf(kOffsetText), "ROM Offset:\t\t1AEB4");
 }
 
 TEST_F(ShowTest, ShortLayoutDisablesDefenseAndShowsPosition11AsLevelToHurt) {
@@ -105,6 +106,7 @@ TEST_F(ShowTest, ShortLayoutDisablesDefenseAndShowsPosition11AsLevelToHurt) {
     ASSERT_EQ(image_[offset + 10], 0x0F);
     image_[offset + 11] = 0x9C;
     image_[offset + 20] = 0x10;  // field 21, the factor
+    image_[offset + 25] = 0x6B;  // field 26
     Open();
     Select(index);
 
@@ -115,7 +117,7 @@ TEST_F(ShowTest, ShortLayoutDisablesDefenseAndShowsPosition11AsLevelToHurt) {
     EXPECT_TRUE(Box(kPoison)->IsChecked());
     EXPECT_EQ(FieldEdit(21)->Text(), "10");
     EXPECT_EQ(Edit(kActualExperience)->Text(), "10");
-    EXPECT_EQ(FieldEdit(26)->Text(), Hex(image_[offset + 25]));
+    EXPECT_EQ(FieldEdit(26)->Text(), "6B");
 }
 
 TEST_F(ShowTest, Field20ChecksTheResistancesAndSelectsTheGoldDrop) {
@@ -170,11 +172,12 @@ TEST_F(ShowTest, ResetSelectionShowsTheRecordCopyAgain) {
 }
 
 TEST_F(ShowTest, ResetSelectionOnTheLastEntryShowsItAgain) {
+    image_[RecordOffset(255)] = 0x3B;
     Open();
     Select(255);
     TypeField(0, "77");
     Click(kReset);
-    EXPECT_EQ(FieldEdit(0)->Text(), Hex(g_rom[RecordOffset(255)]));
+    EXPECT_EQ(FieldEdit(0)->Text(), "3B");
     EXPECT_EQ(List()->SelectedItem(), List()->topLevelItem(255));
     EXPECT_EQ(g_rom, image_);
 }

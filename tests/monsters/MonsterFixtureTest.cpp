@@ -10,8 +10,10 @@
 
 namespace {
 
+// Monster `index`'s pointer, low byte first, read here apart from the fixture's own reading.
 std::uint16_t PointerAt(const RomImage& image, int index) {
-    return ReadLe16(image, 0x1AC10 + 2 * std::size_t(index));
+    const std::size_t slot = 0x1AC10 + 2 * std::size_t(index);
+    return static_cast<std::uint16_t>(image[slot] | image[slot + 1] << 8);
 }
 
 using fixture::NumberedValues;
@@ -50,6 +52,11 @@ TEST(MonsterFixtureTest, LaysRecordsOutBackToBack) {
     }
     // 4526 bytes of records after the table, and nothing written past them.
     EXPECT_EQ(expectedPointer, 0xAE00u + 4526u);
+    EXPECT_EQ(PointerAt(image, 1), 0xAE05);    // after monster 0's 5 bytes
+    EXPECT_EQ(PointerAt(image, 16), 0xAEA4);   // after the 164 bytes of monsters 0 to 15
+    EXPECT_EQ(PointerAt(image, 255), 0xBFA9);  // its 5 bytes end the 4526
+    EXPECT_EQ(fixture::PointerIn(image, 16), 0xAEA4);
+    EXPECT_EQ(fixture::RecordOffsetIn(image, 16), 0x1AEB4u);
     for (const std::size_t offset : fixture::ChangedOffsets(original, image)) {
         EXPECT_GE(offset, 0x1AC10u);
         EXPECT_LT(offset, 0x10010u + expectedPointer);

@@ -23,27 +23,28 @@ using fixture::NumberedBytes;
 TEST(ReadMonsterRecordTest, ReadsEachPresentFieldFromItsPosition) {
     struct Case {
         int index;
+        int length;
         std::uint16_t pointer;
         std::uint8_t field10;
         std::initializer_list<Span> spans;
     };
     const Case cases[] = {
-        {0, 0x2000, 0x0F, {{0, 4, 0}}},    // length 5
-        {254, 0x2000, 0x0F, {{0, 9, 0}}},  // length 10
-        {10, 0x2000, 0x0F, {{0, 10, 0}}},  // length 11
-        {34, 0x2000, 0x05, {{0, 11, 0}}},  // length 12
-        {34, 0x2000, 0x0F, {{0, 10, 0}, {12, 12, 11}}},
-        {16, 0x2000, 0x05, {{0, 24, 0}}},  // length 25
-        {16, 0x2000, 0x0F, {{0, 10, 0}, {12, 25, 11}}},
-        {23, 0xFFFF, 0x05, {{0, 30, 0}}},  // length 31, at the last pointer
-        {23, 0xFFFF, 0x0F, {{0, 10, 0}, {12, 30, 11}}},
+        {0, 5, 0x2000, 0x0F, {{0, 4, 0}}},
+        {254, 10, 0x2000, 0x0F, {{0, 9, 0}}},
+        {10, 11, 0x2000, 0x0F, {{0, 10, 0}}},
+        {34, 12, 0x2000, 0x05, {{0, 11, 0}}},
+        {34, 12, 0x2000, 0x0F, {{0, 10, 0}, {12, 12, 11}}},
+        {16, 25, 0x2000, 0x05, {{0, 24, 0}}},
+        {16, 25, 0x2000, 0x0F, {{0, 10, 0}, {12, 25, 11}}},
+        {23, 31, 0xFFFF, 0x05, {{0, 30, 0}}},  // at the last pointer
+        {23, 31, 0xFFFF, 0x0F, {{0, 10, 0}, {12, 30, 11}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "monster " << c.index << ", field 10 = " << int(c.field10));
         RomImage image = fixture::PatternedImage(0xC0DE);
-        const int length = MonsterRecordLength(static_cast<MonsterIndex>(c.index));
-        const std::vector<std::uint8_t> bytes = NumberedBytes(length, c.field10);
+        ASSERT_EQ(MonsterRecordLength(static_cast<MonsterIndex>(c.index)), c.length);
+        const std::vector<std::uint8_t> bytes = NumberedBytes(c.length, c.field10);
         fixture::PlaceMonsterRecord(image, c.index, c.pointer, bytes);
         MonsterValues expected{};
         for (const Span& span : c.spans) {
@@ -78,6 +79,7 @@ TEST(WriteMonsterRecordTest, WritingBackWhatWasReadChangesNothing) {
 struct LayoutSwitchCase {
     const char* what;
     int index;
+    int length;
     std::uint8_t field10Before;
     std::uint8_t field10After;
     // The field each position from 10 on holds after the write; -1 where the byte stays as it was.
@@ -88,33 +90,38 @@ TEST(WriteMonsterRecordTest, WritesTheLayoutItsOwnField10Selects) {
     const LayoutSwitchCase cases[] = {
         {"full to short, length 25: field 11 out, 25 in",
          16,
+         25,
          0x05,
          0x0F,
          {10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}},
         {"short to full, length 25: field 11 in, 25 out",
          16,
+         25,
          0x0F,
          0x05,
          {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}},
-        {"full to short, length 31: position 30 untouched", 23, 0x05, 0x0F, {10, 12, 13, 14, 15, 16,
-                                                                             17, 18, 19, 20, 21, 22,
-                                                                             23, 24, 25, 26, 27, 28,
-                                                                             29, 30, -1}},
+        {"full to short, length 31: position 30 untouched",
+         23,
+         31,
+         0x05,
+         0x0F,
+         {10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, -1}},
         {"short to full, length 31: position 30 gets field 30",
          23,
+         31,
          0x0F,
          0x05,
          {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}},
-        {"length 12, full to short: field 12 at position 11", 34, 0x05, 0x0F, {10, 12}},
+        {"length 12, full to short: field 12 at position 11", 34, 12, 0x05, 0x0F, {10, 12}},
     };
     constexpr std::uint16_t kPointer = 0x3000;
     constexpr std::size_t kOffset = kPointer + 0x10010;
     for (const LayoutSwitchCase& c : cases) {
         SCOPED_TRACE(c.what);
         RomImage before = fixture::PatternedImage(0xABCD);
-        const int length = MonsterRecordLength(static_cast<MonsterIndex>(c.index));
+        ASSERT_EQ(MonsterRecordLength(static_cast<MonsterIndex>(c.index)), c.length);
         fixture::PlaceMonsterRecord(before, c.index, kPointer,
-                                    NumberedBytes(length, c.field10Before));
+                                    NumberedBytes(c.length, c.field10Before));
         RomImage image = before;
         MonsterRecord record = ReadMonsterRecord(image, static_cast<MonsterIndex>(c.index));
         // Every field gets a value of its own, absent ones included: 0x40 + field number.
@@ -140,7 +147,7 @@ TEST(WriteMonsterRecordTest, WritesTheLayoutItsOwnField10Selects) {
         EXPECT_EQ(fixture::ChangedOffsets(expected, image), std::vector<std::size_t>{});
         for (const std::size_t offset : fixture::ChangedOffsets(before, image)) {
             EXPECT_GE(offset, kOffset);
-            EXPECT_LT(offset, kOffset + length);
+            EXPECT_LT(offset, kOffset + c.length);
         }
     }
 }

@@ -42,7 +42,7 @@ TEST(MonsterRecordCopyTest, FillReadsEveryRecordThroughItsPointer) {
     EXPECT_TRUE(filled.copy.FieldPresent(16, 11));
     EXPECT_FALSE(filled.copy.FieldPresent(16, 25));
     // Another monster keeps its own pointer.
-    EXPECT_EQ(filled.copy.Record(17).pointer, ReadLe16(filled.image, 0x1AC10 + 2 * 17));
+    EXPECT_EQ(filled.copy.Record(17).pointer, fixture::PointerIn(filled.image, 17));
 }
 
 TEST(MonsterRecordCopyTest, PresenceFollowsTheCopysLayout) {

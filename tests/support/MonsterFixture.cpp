@@ -10,16 +10,35 @@ namespace {
 // Fields 0 to 9 are in every record, so the layout field is always the eleventh byte.
 constexpr std::size_t kLayoutPosition = kLayoutField;
 
+// The pointer table and the pointer base written out here rather than taken from the program, so
+// that the images the tests build do not share a mistake with the code that reads them.
+constexpr std::size_t kPointerTable = 0x1AC10;
+constexpr std::size_t kPointerBase = 0x10010;
+
 std::size_t PointerSlot(int index) {
-    return kMonsterPointerTableOffset + 2 * std::size_t(index);
+    return kPointerTable + 2 * std::size_t(index);
+}
+
+void SetPointer(RomImage& image, int index, std::uint16_t pointer) {
+    image[PointerSlot(index)] = static_cast<std::uint8_t>(pointer & 0xFF);
+    image[PointerSlot(index) + 1] = static_cast<std::uint8_t>(pointer >> 8);
 }
 
 }  // namespace
 
+std::uint16_t PointerIn(const RomImage& image, int index) {
+    return static_cast<std::uint16_t>(image[PointerSlot(index)] | image[PointerSlot(index) + 1]
+                                                                      << 8);
+}
+
+std::size_t RecordOffsetIn(const RomImage& image, int index) {
+    return kPointerBase + PointerIn(image, index);
+}
+
 void PlaceMonsterRecord(RomImage& image, int index, std::uint16_t pointer,
                         const std::vector<std::uint8_t>& bytes) {
-    WriteLe16(image, PointerSlot(index), pointer);
-    std::copy(bytes.begin(), bytes.end(), image.begin() + kMonsterPointerBase + pointer);
+    SetPointer(image, index, pointer);
+    std::copy(bytes.begin(), bytes.end(), image.begin() + kPointerBase + pointer);
 }
 
 MonsterValues NumberedValues(std::uint8_t field10) {
@@ -41,8 +60,7 @@ std::vector<std::uint8_t> NumberedBytes(int length, std::uint8_t field10) {
 }
 
 void ShareMonsterRecord(RomImage& image, int index, int owner, int shift) {
-    const std::uint16_t pointer = ReadLe16(image, PointerSlot(owner));
-    WriteLe16(image, PointerSlot(index), static_cast<std::uint16_t>(pointer + shift));
+    SetPointer(image, index, static_cast<std::uint16_t>(PointerIn(image, owner) + shift));
 }
 
 std::vector<std::uint8_t> MonsterRecordBytes(int length, const MonsterValues& values) {
@@ -62,9 +80,9 @@ void LayOutMonsters(RomImage& image) {
     std::uint16_t pointer = kFirstLaidOutPointer;
     for (int index = 0; index < kMonsterCount; ++index) {
         const int length = MonsterRecordLength(static_cast<MonsterIndex>(index));
-        WriteLe16(image, PointerSlot(index), pointer);
+        SetPointer(image, index, pointer);
         if (length > int(kLayoutPosition)) {
-            std::uint8_t& field10 = image[kMonsterPointerBase + pointer + kLayoutPosition];
+            std::uint8_t& field10 = image[kPointerBase + pointer + kLayoutPosition];
             if (index % 2 == 1) {
                 field10 = kShortLayoutMarker;
             } else if (field10 == kShortLayoutMarker) {
@@ -77,9 +95,8 @@ void LayOutMonsters(RomImage& image) {
 
 void SetMonsterValues(RomImage& image, int index, const MonsterValues& values) {
     const int length = MonsterRecordLength(static_cast<MonsterIndex>(index));
-    const std::uint16_t pointer = ReadLe16(image, PointerSlot(index));
     const std::vector<std::uint8_t> bytes = MonsterRecordBytes(length, values);
-    std::copy(bytes.begin(), bytes.end(), image.begin() + kMonsterPointerBase + pointer);
+    std::copy(bytes.begin(), bytes.end(), image.begin() + RecordOffsetIn(image, index));
 }
 
 }  // namespace fixture

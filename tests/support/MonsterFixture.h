@@ -3,6 +3,7 @@
 #include "monsters/MonsterTable.h"
 #include "rom/RomStore.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +29,11 @@ void ShareMonsterRecord(RomImage& image, int index, int owner, int shift = 0);
 // kFirstLaidOutPointer. The records keep the image's bytes except field 10: odd indexes that have
 // one get the short layout (0x0F), even ones the full layout.
 void LayOutMonsters(RomImage& image);
+
+// Monster `index`'s NES pointer, read byte by byte (low byte first) from the pointer table at
+// 0x1AC10, and the ROM file offset it gives its record: the pointer + 0x10010.
+[[nodiscard]] std::uint16_t PointerIn(const RomImage& image, int index);
+[[nodiscard]] std::size_t RecordOffsetIn(const RomImage& image, int index);
 
 // Values 0x40 + field number in every field, and `field10` in field 10.
 [[nodiscard]] MonsterValues NumberedValues(std::uint8_t field10);

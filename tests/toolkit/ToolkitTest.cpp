@@ -155,8 +155,10 @@ TEST(DialogUnits, ScaleWithTheFont) {
     EXPECT_GT(a.X(100), 0);
     EXPECT_GT(b.X(100), a.X(100));
     EXPECT_GT(b.Y(100), a.Y(100));
-    // Four horizontal units make one average character, eight vertical units one line.
-    EXPECT_EQ(a.Y(8), QFontMetrics(small).height());
+    // Four horizontal units make one average character, eight vertical units one line: the
+    // font's ascent and descent.
+    const QFontMetrics metrics(small);
+    EXPECT_EQ(a.Y(8), metrics.ascent() + metrics.descent());
 }
 
 }  // namespace
