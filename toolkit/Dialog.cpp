@@ -89,8 +89,9 @@ void Dialog::Destroy() {
     } else if (window_) {
         // A closed window is kept for the next run, empty: a new one would cost a round of
         // window-system set-up and a fresh backing store, the largest part of an opening.
-        const QObjectList children = window_->children();
-        qDeleteAll(children);
+        while (!window_->children().isEmpty()) {  // one at a time: a child may delete others
+            delete window_->children().constFirst();
+        }
     }
 }
 
