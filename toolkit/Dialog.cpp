@@ -63,7 +63,9 @@ QWidget* CreateControl(const ControlTemplate& t, QWidget* parent) {
 Dialog::Dialog(int templateId, QWidget* parentWindow)
     : templateId_(templateId), parentWindow_(parentWindow) {}
 
-Dialog::~Dialog() = default;
+Dialog::~Dialog() {
+    delete window_;
+}
 
 int Dialog::DoModal() {
     Build();
@@ -85,7 +87,7 @@ void Dialog::Destroy() {
     menuBar_ = nullptr;
     systemMenu_ = nullptr;
     if (window_ && window_->isVisible()) {
-        window_.reset();
+        delete window_;
     } else if (window_) {
         // A closed window is kept for the next run, empty: a new one would cost a round of
         // window-system set-up and a fresh backing store, the largest part of an opening.
@@ -96,7 +98,7 @@ void Dialog::Destroy() {
 }
 
 QDialog* Dialog::Window() const {
-    return window_.get();
+    return window_;
 }
 
 bool Dialog::IsOpen() const {
@@ -172,7 +174,8 @@ void Dialog::Build() {
     result_ = 0;
     const DialogTemplate t = LoadDialogTemplate(templateId_);
     if (!window_ || window_->parentWidget() != parentWindow_) {
-        window_ = std::make_unique<TemplateWindow>(*this, parentWindow_);
+        delete window_;
+        window_ = new TemplateWindow(*this, parentWindow_);
         Qt::WindowFlags flags =
             Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (t.styles.testFlag(Style::MinimizeBox)) {
@@ -180,7 +183,7 @@ void Dialog::Build() {
         }
         window_->setWindowFlags(flags);
     }
-    TemplateWindow* window = window_.get();
+    QDialog* window = window_;
     window->setWindowState(Qt::WindowNoState);
     window->setWindowTitle(t.caption);
     window->setModal(true);
@@ -249,10 +252,10 @@ void Dialog::BuildMenu(QMenu* menu, const std::vector<MenuEntry>& entries) {
 }
 
 void Dialog::FocusFirstControl() {
-    for (QWidget* widget = window_->nextInFocusChain(); widget != window_.get();
+    for (QWidget* widget = window_->nextInFocusChain(); widget != window_;
          widget = widget->nextInFocusChain()) {
         if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
-            widget->parentWidget() == window_.get() && widget != menuBar_) {
+            widget->parentWidget() == window_ && widget != menuBar_) {
             widget->setFocus(Qt::TabFocusReason);
             return;
         }

@@ -4,9 +4,9 @@
 
 #include <QDialog>
 #include <QObject>
+#include <QPointer>
 
 #include <map>
-#include <memory>
 
 class QAction;
 class QMenu;
@@ -86,7 +86,8 @@ private:
 
     int templateId_;
     QWidget* parentWindow_;
-    std::unique_ptr<TemplateWindow> window_;
+    // Owned here, but a child of the parent window's, which may delete it first.
+    QPointer<QDialog> window_;
     QMenuBar* menuBar_ = nullptr;
     QMenu* systemMenu_ = nullptr;
     std::map<int, QWidget*> controls_;

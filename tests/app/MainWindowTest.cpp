@@ -281,6 +281,28 @@ TEST_F(MainWindowTest, AnEditorReopensInItsKeptWindowWithNewControls) {
     EXPECT_EQ(second.state, Qt::WindowNoState);
 }
 
+// The program's whole run: the main window's modal run opens and closes an editor, then ends, and
+// the main window object (owner of the editor) is destroyed. The editor's kept window is a child
+// of the main window's, so it may already be gone when the editor ends.
+TEST(MainWindowRun, EndsCleanlyAfterAnEditorWasOpened) {
+    fixture::LoadIntoStore(fixture::PatternedImage(8));
+    QPointer<QWidget> editorWindow;
+    {
+        COrvantaDlg main;
+        driver::OnNextModal([&main, &editorWindow](QWidget* mainWindow) {
+            driver::OnNextModal([&editorWindow](QWidget* editor) {
+                editorWindow = editor;
+                QTest::keyClick(editor, Qt::Key_Escape);
+            });
+            main.MenuAction(kCmdMonsterEditor)->trigger();
+            QTest::keyClick(mainWindow->findChild<LogPane*>(), Qt::Key_Escape);
+        });
+        EXPECT_EQ(main.DoModal(), kIdCancel);
+    }
+    EXPECT_TRUE(editorWindow.isNull());
+    fixture::ResetStore();
+}
+
 TEST_F(MainWindowTest, AnEditorsChangesReachTheSavedFile) {
     OpenRom(WriteRom("in.nes", fixture::PatternedImage(8)));
     driver::OnNextModal([](QWidget* modal) {
