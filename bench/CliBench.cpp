@@ -20,6 +20,8 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <string>
+
 // Each orvanta-cli command as it runs in the program, from reading its input files to the bytes
 // it writes, beside a baseline that only reads the same files (and, for info, hashes them).
 // Writing the result is the store's save, measured on its own in StoreBench.
@@ -182,29 +184,24 @@ void Patch(benchmark::State& state, QByteArray (*command)(QByteArrayView, QByteA
     }
 }
 
-BENCHMARK_CAPTURE(Patch, BM_CliPatchCreateIps, CreateIps, "modified.nes")
-    ->Name("BM_CliPatchCreateIps")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ReadRomAnd, BM_CliPatchCreateIps_Baseline, "modified.nes")
-    ->Name("BM_CliPatchCreateIps_Baseline")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Patch, BM_CliPatchCreateBps, CreateBps, "modified.nes")
-    ->Name("BM_CliPatchCreateBps")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ReadRomAnd, BM_CliPatchCreateBps_Baseline, "modified.nes")
-    ->Name("BM_CliPatchCreateBps_Baseline")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Patch, BM_CliPatchApplyIps, ApplyIps, "patch.ips")
-    ->Name("BM_CliPatchApplyIps")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ReadRomAnd, BM_CliPatchApplyIps_Baseline, "patch.ips")
-    ->Name("BM_CliPatchApplyIps_Baseline")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Patch, BM_CliPatchApplyBps, ApplyBps, "patch.bps")
-    ->Name("BM_CliPatchApplyBps")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ReadRomAnd, BM_CliPatchApplyBps_Baseline, "patch.bps")
-    ->Name("BM_CliPatchApplyBps_Baseline")
-    ->Unit(benchmark::kMicrosecond);
+// Each patch command beside reading the same two files.
+const bool patchBenchmarksRegistered = [] {
+    struct PatchCommand {
+        const char* name;
+        QByteArray (*command)(QByteArrayView, QByteArrayView);
+        const char* other;
+    };
+    for (const PatchCommand& p : {PatchCommand{"BM_CliPatchCreateIps", CreateIps, "modified.nes"},
+                                  PatchCommand{"BM_CliPatchCreateBps", CreateBps, "modified.nes"},
+                                  PatchCommand{"BM_CliPatchApplyIps", ApplyIps, "patch.ips"},
+                                  PatchCommand{"BM_CliPatchApplyBps", ApplyBps, "patch.bps"}}) {
+        benchmark::RegisterBenchmark(p.name, Patch, p.command, p.other)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string(p.name) + "_Baseline").c_str(), ReadRomAnd,
+                                     p.other)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
 
 }  // namespace

@@ -78,6 +78,17 @@ std::vector<int> IntsFrom(const QJsonValue& value, const QString& key, std::size
     return numbers;
 }
 
+// The entry of `names` that `name` names; an unknown name fails, saying what it was meant to be.
+template <class T>
+T Named(const std::map<QString, T>& names, const QString& name, const char* what,
+        const QString& where) {
+    const auto found = names.find(name);
+    if (found == names.end()) {
+        Fail(where, QStringLiteral("unknown %1 \"%2\"").arg(QLatin1String(what), name));
+    }
+    return found->second;
+}
+
 ControlKind KindFrom(const QJsonValue& value, const QString& where) {
     static const std::map<QString, ControlKind> kinds = {
         {"defpushbutton", ControlKind::DefPushButton},
@@ -89,12 +100,7 @@ ControlKind KindFrom(const QJsonValue& value, const QString& where) {
         {"treeview", ControlKind::TreeView},
         {"droplist", ControlKind::DropList},
     };
-    const QString name = StringFrom(value, QStringLiteral("kind"), where);
-    const auto found = kinds.find(name);
-    if (found == kinds.end()) {
-        Fail(where, QStringLiteral("unknown kind \"%1\"").arg(name));
-    }
-    return found->second;
+    return Named(kinds, StringFrom(value, QStringLiteral("kind"), where), "kind", where);
 }
 
 Styles StylesFrom(const QJsonValue& value, const QString& where) {
@@ -131,12 +137,7 @@ Styles StylesFrom(const QJsonValue& value, const QString& where) {
         Fail(where, QStringLiteral("\"styles\" is not a list"));
     }
     for (const QJsonValue style : value.toArray()) {
-        const QString name = StringFrom(style, QStringLiteral("styles"), where);
-        const auto found = styles.find(name);
-        if (found == styles.end()) {
-            Fail(where, QStringLiteral("unknown style \"%1\"").arg(name));
-        }
-        result |= found->second;
+        result |= Named(styles, StringFrom(style, QStringLiteral("styles"), where), "style", where);
     }
     return result;
 }

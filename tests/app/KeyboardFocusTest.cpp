@@ -91,11 +91,7 @@ int FocusedControl(const Dialog& dialog) {
 
 class KeyboardFocusTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        RomImage image = fixture::PatternedImage(77);
-        fixture::LayOutMonsters(image);
-        fixture::LoadIntoStore(image);
-    }
+    static void SetUpTestSuite() { fixture::LoadIntoStore(fixture::LaidOutImage(77)); }
     static void TearDownTestSuite() { fixture::ResetStore(); }
 
     static void Open(Dialog& dialog) {

@@ -90,11 +90,7 @@ std::function<std::unique_ptr<Dialog>()> OpenWindow() {
 
 class LabelPaintTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        RomImage image = fixture::PatternedImage(2024);
-        fixture::LayOutMonsters(image);
-        fixture::LoadIntoStore(image);
-    }
+    static void SetUpTestSuite() { fixture::LoadIntoStore(fixture::LaidOutImage(2024)); }
     static void TearDownTestSuite() { fixture::ResetStore(); }
 };
 

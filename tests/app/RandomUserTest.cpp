@@ -138,8 +138,7 @@ class RandomUserTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        original_ = fixture::PatternedImage(77);
-        fixture::LayOutMonsters(original_);
+        original_ = fixture::LaidOutImage(77);
         romPath_ = dir_.filePath("rom.nes");
         fixture::WriteFile(romPath_, fixture::Bytes(original_));
         fixture::ResetStore();

@@ -23,6 +23,8 @@ inline constexpr std::array<int, 31> kFieldEdit = {
     1029, 1030, 1031, 1032, 0,    1034, 1035, 1037, 1038, 1039, 1040, 1041, 1042, 1043, 1044,
 };
 
+// The template's numbers, written out here rather than taken from the dialog's own enum, so that
+// a wrong number in the dialog shows as a failing test.
 enum Control {
     kOk = 1,
     kCancel = 2,
@@ -78,8 +80,7 @@ using fixture::NumberedValues;
 class MonsterEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        image_ = fixture::PatternedImage(0xD1A106);
-        fixture::LayOutMonsters(image_);
+        image_ = fixture::LaidOutImage(0xD1A106);
         for (std::size_t n = 0; n < kGoldAmounts.size(); ++n) {
             image_[0x34BEE + 2 * n] = static_cast<std::uint8_t>(kGoldAmounts[n] & 0xFF);
             image_[0x34BEE + 2 * n + 1] = static_cast<std::uint8_t>(kGoldAmounts[n] >> 8);

@@ -53,8 +53,7 @@ bool RenderEditor(const QDir& folder, const QString& name, int row) {
 }
 
 RomImage SampleImage() {
-    RomImage image = fixture::PatternedImage(2024);
-    fixture::LayOutMonsters(image);
+    RomImage image = fixture::LaidOutImage(2024);
     // A shop with a catalogue item, a forced index, an empty slot and a high price.
     const std::uint8_t items[] = {0x04, 0x49, 0xFF, 0x1D};
     for (int i = 0; i < 4; ++i) {

@@ -1,5 +1,7 @@
 #include "tests/support/MonsterFixture.h"
 
+#include "tests/support/RomFixture.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -91,6 +93,12 @@ void LayOutMonsters(RomImage& image) {
         }
         pointer += length;
     }
+}
+
+RomImage LaidOutImage(std::uint32_t seed) {
+    RomImage image = PatternedImage(seed);
+    LayOutMonsters(image);
+    return image;
 }
 
 void SetMonsterValues(RomImage& image, int index, const MonsterValues& values) {

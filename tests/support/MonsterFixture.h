@@ -29,6 +29,8 @@ void ShareMonsterRecord(RomImage& image, int index, int owner, int shift = 0);
 // kFirstLaidOutPointer. The records keep the image's bytes except field 10: odd indexes that have
 // one get the short layout (0x0F), even ones the full layout.
 void LayOutMonsters(RomImage& image);
+// A patterned image (seeded with `seed`) with its monsters laid out as above.
+[[nodiscard]] RomImage LaidOutImage(std::uint32_t seed);
 
 // Monster `index`'s NES pointer, read byte by byte (low byte first) from the pointer table at
 // 0x1AC10, and the ROM file offset it gives its record: the pointer + 0x10010.

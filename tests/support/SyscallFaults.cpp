@@ -54,11 +54,27 @@ void SwapInFifo(const char* path) {
     }
 }
 
+using OpenFunction = int (*)(const char*, int, ...);
+
 mode_t ModeArgument(int flags, va_list args) {
     return (flags & (O_CREAT | O_TMPFILE)) != 0 ? va_arg(args, mode_t) : 0;
 }
 
-using OpenFunction = int (*)(const char*, int, ...);
+// A flush by `next`, or the armed error instead when the armed fault covers `fd`.
+int FlushUnlessFailing(int (*next)(int), int fd) {
+    if (FlushFails(fd)) {
+        errno = Armed().flushError;
+        return -1;
+    }
+    return next(fd);
+}
+
+// An open by `next`, once the armed FIFO (if any) has taken the place of `path`.
+int OpenAfterSwap(OpenFunction next, const char* path, int flags, va_list args) {
+    const mode_t mode = ModeArgument(flags, args);
+    SwapInFifo(path);
+    return next(path, flags, mode);
+}
 
 void RaiseAtRename() {
     if (Armed().renameSignal != 0) {
@@ -72,40 +88,30 @@ extern "C" {
 
 int fsync(int fd) {
     static const auto next = Next<int (*)(int)>("fsync");
-    if (FlushFails(fd)) {
-        errno = Armed().flushError;
-        return -1;
-    }
-    return next(fd);
+    return FlushUnlessFailing(next, fd);
 }
 
 int fdatasync(int fd) {
     static const auto next = Next<int (*)(int)>("fdatasync");
-    if (FlushFails(fd)) {
-        errno = Armed().flushError;
-        return -1;
-    }
-    return next(fd);
+    return FlushUnlessFailing(next, fd);
 }
 
 int open(const char* path, int flags, ...) {
+    static const auto next = Next<OpenFunction>("open");
     va_list args;
     va_start(args, flags);
-    const mode_t mode = ModeArgument(flags, args);
+    const int fd = OpenAfterSwap(next, path, flags, args);
     va_end(args);
-    static const auto next = Next<OpenFunction>("open");
-    SwapInFifo(path);
-    return next(path, flags, mode);
+    return fd;
 }
 
 int open64(const char* path, int flags, ...) {
+    static const auto next = Next<OpenFunction>("open64");
     va_list args;
     va_start(args, flags);
-    const mode_t mode = ModeArgument(flags, args);
+    const int fd = OpenAfterSwap(next, path, flags, args);
     va_end(args);
-    static const auto next = Next<OpenFunction>("open64");
-    SwapInFifo(path);
-    return next(path, flags, mode);
+    return fd;
 }
 
 int rename(const char* from, const char* to) {
