@@ -34,6 +34,7 @@ struct PatchRun {
     QStringList inputs;  // the two file names
     QByteArray first;
     QByteArray second;
+    std::optional<KnownFile> firstFile;  // the first input as read
     QString output;
     std::optional<QString> format;  // as given with --format
 };
@@ -78,7 +79,7 @@ std::optional<PatchRun> ParsePatchCommand(const QStringList& args, const PatchCo
     if (parser.isSet(format)) {
         run.format = parser.value(format);
     }
-    run.first = ReadInput(run.inputs[0]);
+    run.first = ReadInput(run.inputs[0], &run.firstFile);
     run.second = ReadInput(run.inputs[1]);
     return run;
 }
@@ -133,7 +134,8 @@ int Apply(const QStringList& args) {
     }
     const bool ips = ChooseFormat(*run, run->inputs[1], run->second) == PatchFormat::kIps;
     WriteOutput(run->output,
-                ips ? ApplyIps(run->first, run->second) : ApplyBps(run->first, run->second));
+                ips ? ApplyIps(run->first, run->second) : ApplyBps(run->first, run->second),
+                run->firstFile);
     return kExitOk;
 }
 
