@@ -125,5 +125,6 @@ RomFileResult WriteInPlace(int folder, const QByteArray& name, const struct stat
     // The new contents are on the disk: the backup has served, whether or not its removal is.
     ::unlinkat(folder, backupName.constData(), 0);
     std::ignore = FlushFolder(folder);
+    RemoveLeftovers(folder, name);
     return kRomOk;
 }
