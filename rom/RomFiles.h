@@ -27,8 +27,9 @@
 // renamed over the target; the folder is then flushed. Where that would change the file for others
 // (the owner or group cannot be given, an attribute cannot be copied, the file has more than one
 // link), the file is written in place instead, behind a complete, flushed backup copy
-// (BackupNameOf) that is removed once the new bytes are on the disk, and written back if writing
-// fails. A killed save leaves that backup; the target is then whole or the backup is.
+// ("NAME.orvanta-backup" beside it) that is removed once the new bytes are on the disk, and
+// written back if writing fails. A killed save leaves that backup; the target is then whole or
+// the backup is.
 //
 // When `known` is given and the target is that file, a target changed on the disk since (another
 // program wrote or replaced it) is left as it is and kRomChangedOnDisk returned, unless `changed`

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -118,7 +119,6 @@ TEST_F(RomSaveIdentityTest, TemporaryOfAPrivateFileIsNeverReadableByAnotherUser)
     }
     ShareFolder();
     const QByteArray folder = QFile::encodeName(dir_.path());
-    const dev_t device = Status(dir_.path()).st_dev;
     for (const bool unnamed : {true, false}) {
         SCOPED_TRACE(unnamed ? "unnamed temporary" : "named temporary");
         const QString path = WriteRom("private.nes", old_);
@@ -161,8 +161,13 @@ TEST_F(RomSaveIdentityTest, TemporaryOfAPrivateFileIsNeverReadableByAnotherUser)
             for (const QString& fd :
                  descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
                 struct stat info {};
-                if (::stat(QFile::encodeName(descriptors.filePath(fd)).constData(), &info) == 0 &&
-                    S_ISREG(info.st_mode) && info.st_dev == device && info.st_ino != target) {
+                // An unnamed file shows as "<folder>/#<inode> (deleted)".
+                const bool inFolder = QFileInfo(descriptors.filePath(fd))
+                                          .symLinkTarget()
+                                          .startsWith(dir_.path() + '/');
+                if (inFolder &&
+                    ::stat(QFile::encodeName(descriptors.filePath(fd)).constData(), &info) == 0 &&
+                    S_ISREG(info.st_mode) && info.st_ino != target) {
                     ++temporariesSeen;
                     EXPECT_EQ(info.st_mode & 077, 0u)
                         << "call " << call << " fd " << fd.toStdString();
