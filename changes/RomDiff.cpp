@@ -23,7 +23,7 @@ QJsonValue JsonValue(const std::optional<std::uint32_t>& value) {
 }  // namespace
 
 QString ByteRangeText(const ByteRange& range) {
-    const QString first = FormatHex(static_cast<std::uint32_t>(range.first));
+    QString first = FormatHex(static_cast<std::uint32_t>(range.first));
     if (range.first == range.last) {
         return first;
     }
