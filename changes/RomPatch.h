@@ -23,7 +23,8 @@ enum class PatchFormat { kIps, kBps };
 // A patch in `format` that turns `source` into `target`.
 [[nodiscard]] QByteArray CreatePatch(PatchFormat format, QByteArrayView source,
                                      QByteArrayView target);
-// The same for two ROM images, as the window publishes its changes since opening.
+// The same for two ROM images, as the window publishes its changes since opening; never throws,
+// as a ROM image is far smaller than either format's limits.
 [[nodiscard]] QByteArray CreatePatch(PatchFormat format, const RomImage& source,
                                      const RomImage& target);
 
