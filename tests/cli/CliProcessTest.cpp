@@ -128,7 +128,7 @@ TEST_F(CliProcessTest, WritingOverItsInputRefusesWhenAnotherProgramChangedIt) {
     const Case cases[] = {
         {"import --in-place", {"import", "rom.nes", "-", "--in-place"}, edits, 0x34BD1, 0x1C},
         {"patch apply onto its input",
-         {"patch", "apply", "rom.nes", "-", "--format", "ips", "-o", "rom.nes"},
+         {"patch", "apply", "rom.nes", "-", "-o", "rom.nes"},
          ips,
          0x10,
          0xAB},
