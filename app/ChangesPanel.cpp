@@ -1,7 +1,7 @@
 #include "app/ChangesPanel.h"
 
-#include "cli/RomDiff.h"
-#include "cli/RomInfo.h"
+#include "changes/ChangesList.h"
+#include "changes/RomInfo.h"
 #include "editors/HexText.h"
 #include "toolkit/Dialog.h"
 #include "toolkit/ReportList.h"
@@ -21,10 +21,6 @@ QString Crc32WithoutHeader(const RomImage& image) {
     const QByteArrayView bytes(reinterpret_cast<const char*>(image.data()) + 0x10,
                                static_cast<qsizetype>(image.size()) - 0x10);
     return QStringLiteral("%1").arg(Crc32(bytes), 8, 16, QLatin1Char('0'));
-}
-
-QString ValueText(const std::optional<std::uint32_t>& value) {
-    return value ? FormatHex(*value) : QStringLiteral("-");
 }
 
 }  // namespace
@@ -79,35 +75,32 @@ void ChangesPanel::ShowFile(const OpenFileState& file, const RomImage& working) 
 }
 
 void ChangesPanel::ShowChanges(const RomImage& opened, const RomImage& working) {
-    const RomDifference difference = DiffRoms(opened, working);
+    const ChangesList list = ListChanges(opened, working);
     changes_->setUpdatesEnabled(false);
     changes_->RemoveAllRows();
     targets_.clear();
-    for (const FieldChange& change : difference.fields) {
-        changes_->AddRow({change.table, change.entry, change.field, ValueText(change.before),
-                          ValueText(change.after)},
+    for (const FieldChangeRow& row : list.fields) {
+        changes_->AddRow({row.table, row.entry, row.field, row.before, row.after},
                          static_cast<std::uint32_t>(targets_.size()));
-        targets_.push_back({});
+        targets_.push_back(std::pair(row.editor, row.item));
     }
-    std::size_t otherBytes = 0;
-    for (const ByteRange& range : difference.otherBytes) {
-        const std::size_t count = range.last - range.first + 1;
-        otherBytes += count;
-        changes_->AddRow({QStringLiteral("Other bytes"),
-                          QStringLiteral("%1-%2").arg(FormatHex(range.first), FormatHex(range.last)),
-                          QStringLiteral("%1 bytes").arg(count), QString(), QString()},
-                         static_cast<std::uint32_t>(targets_.size()));
-        targets_.push_back({});
+    for (const ByteChangeRow& row : list.otherBytes) {
+        changes_->AddRow(
+            {QStringLiteral("Other bytes"), row.offsets,
+             row.count == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(row.count),
+             QString(), QString()},
+            static_cast<std::uint32_t>(targets_.size()));
+        targets_.push_back(std::nullopt);
     }
     changes_->setUpdatesEnabled(true);
-    changesTitle_->SetText(QStringLiteral("Changes since the file was opened: %1 fields, %2 other "
-                                          "bytes")
-                               .arg(difference.fields.size())
-                               .arg(otherBytes));
+    changesTitle_->SetText(QStringLiteral("Changes since the file was opened: %1 in fields, %2 "
+                                          "other bytes")
+                               .arg(list.fields.size())
+                               .arg(list.OtherByteCount()));
 }
 
 void ChangesPanel::OnRowActivated(std::uint32_t row) {
-    if (row < targets_.size() && !targets_[row].table.isEmpty()) {
-        emit OpenEntry(targets_[row].table, targets_[row].entry);
+    if (row < targets_.size() && targets_[row]) {
+        emit OpenEntry(targets_[row]->first, targets_[row]->second);
     }
 }

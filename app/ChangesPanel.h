@@ -1,12 +1,15 @@
 #pragma once
 
 #include "app/OpenFileState.h"
+#include "changes/ChangesList.h"
 #include "rom/RomStore.h"
 
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class Dialog;
@@ -36,8 +39,8 @@ public:
     void Show(const OpenFileState* file, const RomImage& opened, const RomImage& working);
 
 signals:
-    // A change's row was activated: its table key ("monsters") and entry's item value.
-    void OpenEntry(const QString& table, std::uint32_t entry);
+    // A field change's row was activated: its editor and the entry's item value.
+    void OpenEntry(ChangeEditor editor, std::uint32_t entry);
 
 private:
     void ShowFile(const OpenFileState& file, const RomImage& working);
@@ -51,10 +54,6 @@ private:
     StaticText* unsaved_ = nullptr;
     StaticText* changesTitle_ = nullptr;
     ReportList* changes_ = nullptr;
-    // The table and entry each row of the list opens; none for other bytes.
-    struct RowTarget {
-        QString table;
-        std::uint32_t entry = 0;
-    };
-    std::vector<RowTarget> targets_;
+    // The editor and entry each row of the list opens; none for other bytes.
+    std::vector<std::optional<std::pair<ChangeEditor, std::uint32_t>>> targets_;
 };

@@ -22,7 +22,7 @@ public:
         }
         done_ = true;
     }
-    [[nodiscard]] std::size_t KeptBytes() const { return change_.KeptBytes(); }
+    [[nodiscard]] std::size_t KeptBytes() const { return 2 * change_.ChangedBytes(); }
 
 private:
     ImageStep change_;
@@ -42,7 +42,7 @@ void EditHistory::Reset() {
 }
 
 bool EditHistory::Record(const QString& name) {
-    ImageStep change = ImageStep::Between(*recorded_, image_);
+    ImageStep change(*recorded_, image_);
     if (change.Empty()) {
         return false;
     }

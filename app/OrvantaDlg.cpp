@@ -4,7 +4,7 @@
 #include "app/FileDropFilter.h"
 #include "app/PatchCommands.h"
 #include "app/UnsavedChangesGuard.h"
-#include "cli/GameTable.h"
+#include "changes/GameTable.h"
 #include "rom/RomStore.h"
 #include "toolkit/LogPane.h"
 #include "toolkit/Prompts.h"
@@ -66,11 +66,14 @@ QString MenuLiteral(QString text) {
 struct EditorTable {
     int command;
     const char* key;
+    ChangeEditor editor;
 };
 constexpr EditorTable kEditorTables[] = {
-    {kCmdArmorEditor, "armor"},         {kCmdWeaponEditor, "weapons"},
-    {kCmdGoldDropEditor, "golddrops"}, {kCmdMonsterEditor, "monsters"},
-    {kCmdShopEditor, "shops"},
+    {kCmdArmorEditor, "armor", ChangeEditor::kArmor},
+    {kCmdWeaponEditor, "weapons", ChangeEditor::kWeapons},
+    {kCmdGoldDropEditor, "golddrops", ChangeEditor::kGoldDrops},
+    {kCmdMonsterEditor, "monsters", ChangeEditor::kMonsters},
+    {kCmdShopEditor, "shops", ChangeEditor::kShops},
 };
 
 QString TableTitle(const char* key) {
@@ -102,11 +105,13 @@ COrvantaDlg::COrvantaDlg(std::optional<QString> romToOpen)
 COrvantaDlg::~COrvantaDlg() = default;
 
 void COrvantaDlg::WatchEditor(TableEditorBehaviour& behaviour, const QString& table) {
-    connect(&behaviour, &TableEditorBehaviour::EntrySaved, this,
-            [this, table](const QString& label) { RecordStep(table + QStringLiteral(", ") + label); });
-    connect(&behaviour, &TableEditorBehaviour::EntryReset, this, [this, table](const QString& label) {
-        RecordStep(QStringLiteral("Revert ") + table + QStringLiteral(", ") + label);
-    });
+    connect(
+        &behaviour, &TableEditorBehaviour::EntrySaved, this,
+        [this, table](const QString& label) { RecordStep(table + QStringLiteral(", ") + label); });
+    connect(&behaviour, &TableEditorBehaviour::EntryReset, this,
+            [this, table](const QString& label) {
+                RecordStep(QStringLiteral("Revert ") + table + QStringLiteral(", ") + label);
+            });
 }
 
 void COrvantaDlg::DoDataExchange() {
@@ -126,7 +131,8 @@ bool COrvantaDlg::OnInitDialog() {
     SetIcon(icon_, true);
     SetIcon(icon_, false);
 
-    auto* drops = new FileDropFilter([this](const QString& path) { OnDroppedFile(path); }, Window());
+    auto* drops =
+        new FileDropFilter([this](const QString& path) { OnDroppedFile(path); }, Window());
     drops->Watch(Window());
     drops->Watch(logPane_->viewport());
     FillRecentMenu();
@@ -282,8 +288,8 @@ void COrvantaDlg::OnCreatePatch() {
     if (!chosen) {
         return;
     }
-    AppendLog(CreatePatchFile(chosen->path, PatchFormatFor(chosen->path, chosen->filter), g_romPristine,
-                              g_rom));
+    AppendLog(CreatePatchFile(chosen->path, PatchFormatFor(chosen->path, chosen->filter),
+                              g_romPristine, g_rom));
 }
 
 void COrvantaDlg::OnApplyPatch() {
@@ -334,15 +340,17 @@ void COrvantaDlg::ShowWork() {
     }
     if (QAction* undo = MenuAction(kCmdUndo)) {
         undo->setEnabled(history_.CanUndo());
-        undo->setText(history_.CanUndo() ? LoadResourceString(kUndoNamedString)
-                                               .arg(MenuLiteral(history_.UndoName()))
-                                         : LoadResourceString(kUndoString));
+        undo->setText(
+            history_.CanUndo()
+                ? LoadResourceString(kUndoNamedString).arg(MenuLiteral(history_.UndoName()))
+                : LoadResourceString(kUndoString));
     }
     if (QAction* redo = MenuAction(kCmdRedo)) {
         redo->setEnabled(history_.CanRedo());
-        redo->setText(history_.CanRedo() ? LoadResourceString(kRedoNamedString)
-                                               .arg(MenuLiteral(history_.RedoName()))
-                                         : LoadResourceString(kRedoString));
+        redo->setText(
+            history_.CanRedo()
+                ? LoadResourceString(kRedoNamedString).arg(MenuLiteral(history_.RedoName()))
+                : LoadResourceString(kRedoString));
     }
     panel_.Show(g_romLoaded ? &openFile_ : nullptr, g_romPristine, g_rom);
 }
@@ -413,9 +421,9 @@ TableEditorBehaviour* COrvantaDlg::BehaviourFor(int command) {
     }
 }
 
-void COrvantaDlg::OpenChange(const QString& table, std::uint32_t entry) {
+void COrvantaDlg::OpenChange(ChangeEditor table, std::uint32_t entry) {
     for (const EditorTable& editor : kEditorTables) {
-        if (table == QLatin1String(editor.key)) {
+        if (table == editor.editor) {
             BehaviourFor(editor.command)->SelectOnNextAttach(entry);
             RunEditor(EditorFor(editor.command));
             return;

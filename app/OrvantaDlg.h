@@ -82,8 +82,8 @@ private:
     // Shows the no-ROM message box when no ROM is loaded; true when one is.
     bool RequireLoadedRom();
     void RunEditor(Dialog* editor);
-    // Opens the editor of `table` with the entry of item value `entry` selected.
-    void OpenChange(const QString& table, std::uint32_t entry);
+    // Opens `editor` with the entry of item value `entry` selected.
+    void OpenChange(ChangeEditor editor, std::uint32_t entry);
     void WatchEditor(TableEditorBehaviour& behaviour, const QString& table);
     // Makes the changes since the last step one step named `name`.
     void RecordStep(const QString& name);

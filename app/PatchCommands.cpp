@@ -1,8 +1,8 @@
 #include "app/PatchCommands.h"
 
-#include "cli/BpsPatch.h"
-#include "cli/CliError.h"
-#include "cli/IpsPatch.h"
+#include "changes/BpsPatch.h"
+#include "changes/ChangeError.h"
+#include "changes/IpsPatch.h"
 #include "rom/RomFiles.h"
 
 #include <QByteArray>
@@ -93,7 +93,7 @@ PatchApplyOutcome ApplyPatchFile(const QString& path, RomImage& image) {
     try {
         result = *format == PatchFormat::Bps ? ApplyBps(View(image), patch)
                                              : ApplyIps(View(image), patch);
-    } catch (const CliError& error) {
+    } catch (const ChangeError& error) {
         return {false, Refused(path, error.Message())};
     }
     if (result.size() != static_cast<qsizetype>(kRomSize)) {

@@ -11,5 +11,4 @@ class QWidget;
 // goes on (true) after a save that succeeded or Discard, and stops after Cancel or a failed
 // save. With no unsaved change nothing is asked.
 [[nodiscard]] bool MayCloseWorkingImage(QWidget* parent, const OpenFileState& file,
-                                        const RomImage& working,
-                                        const std::function<bool()>& save);
+                                        const RomImage& working, const std::function<bool()>& save);

@@ -1,7 +1,7 @@
+#include "changes/TableEdits.h"
 #include "cli/CliError.h"
 #include "cli/CliFiles.h"
 #include "cli/CommandLine.h"
-#include "cli/TableEdits.h"
 
 int RunImport(const QStringList& args) {
     QCommandLineParser parser;

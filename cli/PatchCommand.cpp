@@ -1,8 +1,8 @@
-#include "cli/BpsPatch.h"
+#include "changes/BpsPatch.h"
+#include "changes/IpsPatch.h"
 #include "cli/CliError.h"
 #include "cli/CliFiles.h"
 #include "cli/CommandLine.h"
-#include "cli/IpsPatch.h"
 
 #include <optional>
 

@@ -46,7 +46,7 @@ std::optional<QString> RealFileChooser(QWidget* parent, const QString& filter) {
 }
 
 SaveChangesAnswer RealSaveChangesQuestion(QWidget* parent, const QString& text,
-                                           const QString& caption) {
+                                          const QString& caption) {
     QMessageBox box(QMessageBox::Warning, caption, text,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Save);
@@ -82,10 +82,9 @@ std::optional<ChosenFile> RealSaveFileChooser(QWidget* parent, const QStringList
     chooser.setNameFilters(filters);
     chooser.setOption(QFileDialog::DontUseNativeDialog);
     chooser.setDefaultSuffix(FirstSuffix(filters.value(0)));
-    QObject::connect(&chooser, &QFileDialog::filterSelected, &chooser,
-                     [&chooser](const QString& filter) {
-                         chooser.setDefaultSuffix(FirstSuffix(filter));
-                     });
+    QObject::connect(
+        &chooser, &QFileDialog::filterSelected, &chooser,
+        [&chooser](const QString& filter) { chooser.setDefaultSuffix(FirstSuffix(filter)); });
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

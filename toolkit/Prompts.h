@@ -22,8 +22,8 @@ using FileChooserFunction =
 
 // A question with Save, Discard and Cancel buttons; Escape and the close box answer Cancel.
 enum class SaveChangesAnswer { Save, Discard, Cancel };
-using SaveChangesQuestionFunction = std::function<SaveChangesAnswer(
-    QWidget* parent, const QString& text, const QString& caption)>;
+using SaveChangesQuestionFunction =
+    std::function<SaveChangesAnswer(QWidget* parent, const QString& text, const QString& caption)>;
 
 // A save-mode file chooser offering `filters` ("IPS Patches (*.ips)"), which asks before
 // replacing a file. A name typed without an extension gets the chosen filter's first one.
@@ -38,8 +38,7 @@ void ShowInformation(QWidget* parent, const QString& text, const QString& captio
 [[nodiscard]] std::optional<QString> ChooseFile(QWidget* parent, const QString& filter);
 [[nodiscard]] SaveChangesAnswer AskSaveChanges(QWidget* parent, const QString& text,
                                                const QString& caption);
-[[nodiscard]] std::optional<ChosenFile> ChooseSaveFile(QWidget* parent,
-                                                       const QStringList& filters);
+[[nodiscard]] std::optional<ChosenFile> ChooseSaveFile(QWidget* parent, const QStringList& filters);
 
 // Each returns the function it replaces; an empty function restores the real prompt.
 MessageBoxFunction SetMessageBoxFunction(MessageBoxFunction function);

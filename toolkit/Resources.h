@@ -73,7 +73,7 @@ struct DialogTemplate {
 };
 
 struct MenuEntry {
-    QString text;  // empty with command 0: a separator
+    QString text;     // empty with command 0: a separator
     int command = 0;  // a pop-up's number lets the program fill it
     bool grayed = false;
     QStringList shortcuts;  // key sequences in portable text ("Ctrl+Shift+Z"), first one shown

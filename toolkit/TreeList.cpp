@@ -1,8 +1,8 @@
 #include "toolkit/TreeList.h"
 
-#include <QHeaderView>
 #include <QFontMetrics>
 #include <QHash>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyle>
 

@@ -139,7 +139,8 @@ TEST(EntryListWidth, TheColumnGrowsToTheLongestLabel) {
 
     auto* list = monsters.Control<TreeList>(CMonsterEditorDlg::kList);
     const QString label = list->topLevelItem(226)->text(0);
-    ASSERT_TRUE(label.startsWith("(226) Giant Swamp Insect - Summoned Flying Insect C")) << label.toStdString();
+    ASSERT_TRUE(label.startsWith("(226) Giant Swamp Insect - Summoned Flying Insect C"))
+        << label.toStdString();
     EXPECT_GE(list->columnWidth(0), list->fontMetrics().horizontalAdvance(label));
     EXPECT_GT(list->horizontalScrollBar()->maximum(), 0);
 

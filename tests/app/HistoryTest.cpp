@@ -9,6 +9,7 @@
 #include "toolkit/LogPane.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -183,9 +184,11 @@ TEST_F(HistoryTest, AResetThatBringsBackTheFileValueIsAStep) {
 
 TEST_F(HistoryTest, TheKeysReachTheHistoryAlsoFromTheLogPane) {
     SaveInEditor(kCmdArmorEditor, 1, kArmorDefenseEdit, "1C");
-    window_.Window()->activateWindow();
+    QApplication::setActiveWindow(window_.Window());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.Window()));
     log_->setFocus();
+    ASSERT_TRUE(log_->hasFocus());
+    ASSERT_TRUE(window_.MenuAction(kCmdUndo)->isEnabled());
     QTest::keyClick(log_, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(g_rom[kArmorByte1], 0x05);
     QTest::keyClick(log_, Qt::Key_Y, Qt::ControlModifier);

@@ -88,11 +88,12 @@ TEST_F(MainWindowTest, OpenRomLogsEachOutcome) {
 
     OpenRom(wrong);
     OpenRom(dir_.filePath("typed-but-missing.nes"));
-    EXPECT_EQ(log_->Text(),
-              opened +
-              "Opening ROM: \nError: File size incorrect. Closing. Note: This program requires a "
-              "headered ROM.\n"
-              "Opening ROM: \nError Opening File\n");
+    EXPECT_EQ(
+        log_->Text(),
+        opened +
+            "Opening ROM: \nError: File size incorrect. Closing. Note: This program requires a "
+            "headered ROM.\n"
+            "Opening ROM: \nError Opening File\n");
     EXPECT_EQ(prompts_.chooserFilters, QStringList(3, "NES ROM Files (*.nes)"));
 
     // The failed loads closed the ROM.
@@ -122,7 +123,8 @@ TEST_F(MainWindowTest, SaveRomWritesExactlyTheTypedName) {
     prompts_.AnswerChooser(dir_.filePath("edited"));
     Command(kCmdSaveRom);
 
-    EXPECT_TRUE(log_->Text().endsWith("Saving ROM: \nFile Saved Successfully\n"));
+    EXPECT_TRUE(log_->Text().endsWith(
+        "Saving ROM: \nFile Saved Successfully\nOpen file: " + dir_.filePath("edited") + "\n"));
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({"edited", "in.nes"}));
     EXPECT_EQ(fixture::ReadFile(dir_.filePath("edited")), fixture::Bytes(g_rom));
 }
@@ -203,8 +205,7 @@ TEST_F(MainWindowTest, MenuHasEveryEntryInOrder) {
     };
     EXPECT_EQ(shownEntries(top[0]->menu()),
               QStringList({"&Open ROM [Ctrl+O]", "Open &Recent (grayed)", "Sa&ve [Ctrl+S]",
-                           "&Save ROM", "-", "&Create Patch...", "&Apply Patch...", "-",
-                           "E&xit"}));
+                           "&Save ROM", "-", "&Create Patch...", "&Apply Patch...", "-", "E&xit"}));
     EXPECT_EQ(shownEntries(top[1]->menu()),
               QStringList({"&Undo [Ctrl+Z] (grayed)", "&Redo [Ctrl+Shift+Z] [Ctrl+Y] (grayed)"}));
     EXPECT_EQ(window_.MenuAction(kCmdUndo), top[1]->menu()->actions()[0]);

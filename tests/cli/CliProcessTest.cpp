@@ -1,4 +1,4 @@
-#include "tests/cli/CliFixture.h"
+#include "tests/changes/TableFixture.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/MonsterFixture.h"
 #include "tests/support/RomFixture.h"

@@ -52,9 +52,9 @@ public:
     // The next answers to the save-changes question, in order.
     void AnswerSaveChanges(SaveChangesAnswer answer) { questionAnswers_.push_back(answer); }
 
-    std::vector<std::pair<QString, QString>> messages;  // (text, caption) of each message box
-    QStringList chooserFilters;                         // the filter of each chooser shown
-    std::vector<QStringList> saveChooserFilters;        // the filters of each save chooser
+    std::vector<std::pair<QString, QString>> messages;   // (text, caption) of each message box
+    QStringList chooserFilters;                          // the filter of each chooser shown
+    std::vector<QStringList> saveChooserFilters;         // the filters of each save chooser
     std::vector<std::pair<QString, QString>> questions;  // (text, caption) of each question
 
 private:
