@@ -102,6 +102,9 @@ FakePrompts::FakePrompts() {
     previousQuestion_ = SetSaveChangesQuestionFunction(
         [this](QWidget*, const QString& text, const QString& caption) {
             questions.emplace_back(text, caption);
+            if (questionAnswers_.empty() && everyAnswer_) {
+                return *everyAnswer_;
+            }
             if (questionAnswers_.empty()) {
                 ADD_FAILURE() << "save-changes question asked without a prepared answer";
                 return SaveChangesAnswer::Cancel;

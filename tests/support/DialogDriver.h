@@ -51,6 +51,8 @@ public:
     }
     // The next answers to the save-changes question, in order.
     void AnswerSaveChanges(SaveChangesAnswer answer) { questionAnswers_.push_back(answer); }
+    // The answer to every save-changes question once the prepared ones are used up.
+    void AnswerEverySaveChanges(SaveChangesAnswer answer) { everyAnswer_ = answer; }
 
     std::vector<std::pair<QString, QString>> messages;   // (text, caption) of each message box
     QStringList chooserFilters;                          // the filter of each chooser shown
@@ -61,6 +63,7 @@ private:
     std::deque<std::optional<QString>> answers_;
     std::deque<std::optional<ChosenFile>> saveAnswers_;
     std::deque<SaveChangesAnswer> questionAnswers_;
+    std::optional<SaveChangesAnswer> everyAnswer_;
     MessageBoxFunction previousMessageBox_;
     FileChooserFunction previousChooser_;
     SaveChangesQuestionFunction previousQuestion_;
