@@ -1,12 +1,12 @@
 #include "bench/BenchImage.h"
 #include "changes/BpsPatch.h"
-#include "cli/CliFiles.h"
 #include "changes/GameTable.h"
 #include "changes/IpsPatch.h"
 #include "changes/RomDiff.h"
 #include "changes/RomInfo.h"
 #include "changes/TableEdits.h"
 #include "changes/TableText.h"
+#include "cli/CliFiles.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cstring>
+
 namespace {
 
 QString Shown(const std::optional<std::uint32_t>& value) {
@@ -21,7 +23,7 @@ QJsonValue JsonValue(const std::optional<std::uint32_t>& value) {
 }  // namespace
 
 QString ByteRangeText(const ByteRange& range) {
-    const QString first = FormatHex(static_cast<std::uint32_t>(range.first));
+    QString first = FormatHex(static_cast<std::uint32_t>(range.first));
     if (range.first == range.last) {
         return first;
     }
@@ -51,7 +53,13 @@ RomDifference DiffRoms(const RomImage& before, const RomImage& after) {
             }
         }
     }
+    constexpr std::size_t kBlock = 64;  // equal stretches are skipped a block at a time
     for (std::size_t i = 0; i < kRomSize; ++i) {
+        if (i % kBlock == 0 && i + kBlock <= kRomSize &&
+            std::memcmp(&before[i], &after[i], kBlock) == 0) {
+            i += kBlock - 1;
+            continue;
+        }
         if (before[i] == after[i] || explained[i]) {
             continue;
         }
