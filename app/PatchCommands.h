@@ -1,5 +1,6 @@
 #pragma once
 
+#include "changes/RomPatch.h"
 #include "rom/RomStore.h"
 
 #include <QString>
@@ -8,9 +9,7 @@
 // File, Create Patch and File, Apply Patch, without their choosers: a patch is written through
 // the store's safe save, and a patch that cannot be applied whole changes nothing.
 
-enum class PatchFormat { Bps, Ips };
-
-// The file types offered by the choosers, in the order of PatchFormat.
+// The file types offered by the save chooser: BPS, then IPS.
 [[nodiscard]] QStringList PatchFileFilters();
 // The format of a chosen file: its extension when it names one, else the chosen file type.
 [[nodiscard]] PatchFormat PatchFormatFor(const QString& path, int filter);

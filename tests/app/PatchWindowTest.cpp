@@ -134,9 +134,10 @@ TEST_F(PatchWindowTest, APatchThatCannotApplyWholeIsRefusedWithItsReasonAndChang
         {"another.bps", CreateBps(View(another), View(modified_)), "made for another file"},
         {"cut.bps", bps.left(bps.size() - 7), "damaged"},
         {"grows.ips", CreateIps(View(original_), grown),
-         "the patched ROM would be 393264 bytes, not the 393232 (0x60010) of a ROM this "
-         "program edits"},
-        {"text.ips", QByteArray("hello"), "not an IPS or BPS patch"},
+         "the patch makes a file of 393264 bytes, not a ROM image of 393232 (0x60010) bytes"},
+        {"text.ips", QByteArray("hello"),
+         "cannot tell the format of the patch: it starts with neither \"PATCH\" (IPS) nor "
+         "\"BPS1\" (BPS)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
