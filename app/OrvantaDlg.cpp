@@ -2,11 +2,18 @@
 
 #include "app/AboutDlg.h"
 #include "app/FileDropFilter.h"
+#include "app/PatchCommands.h"
 #include "app/SaveSafety.h"
+#include "app/UnsavedChangesGuard.h"
+#include "changes/GameTable.h"
 #include "rom/RomStore.h"
 #include "toolkit/LogPane.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/ReportList.h"
+#include "toolkit/StaticText.h"
 
+#include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 
 #include <utility>
@@ -17,8 +24,14 @@ constexpr int kMainTemplate = 102;
 constexpr int kLogPane = 1003;
 constexpr int kAppIcon = 128;
 constexpr int kAboutString = 101;
+constexpr int kUndoString = 102;
+constexpr int kUndoNamedString = 103;
+constexpr int kRedoString = 104;
+constexpr int kRedoNamedString = 105;
+constexpr int kRecentEntryString = 106;
 
 const QString kRomFilter = QStringLiteral("NES ROM Files (*.nes)");
+const QString kPatchFilter = QStringLiteral("IPS and BPS Patches (*.ips *.bps)");
 
 QString OpenResultLine(RomFileResult result) {
     switch (result) {
@@ -46,6 +59,33 @@ QString SaveResultLine(RomFileResult result) {
                                  : QStringLiteral("Error Opening File");
 }
 
+// A text shown in a menu entry as it is: its ampersands are not mnemonics.
+QString MenuLiteral(QString text) {
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// Which editor edits which table of the changes core.
+struct EditorTable {
+    int command;
+    const char* key;
+    ChangeEditor editor;
+};
+constexpr EditorTable kEditorTables[] = {
+    {kCmdArmorEditor, "armor", ChangeEditor::kArmor},
+    {kCmdWeaponEditor, "weapons", ChangeEditor::kWeapons},
+    {kCmdGoldDropEditor, "golddrops", ChangeEditor::kGoldDrops},
+    {kCmdMonsterEditor, "monsters", ChangeEditor::kMonsters},
+    {kCmdShopEditor, "shops", ChangeEditor::kShops},
+};
+
+QString TableTitle(const char* key) {
+    return FindGameTable(QString::fromLatin1(key))->Title();
+}
+
+QString OpenFileLine(const QString& path) {
+    return QStringLiteral("Open file: ") + path;
+}
+
 }  // namespace
 
 COrvantaDlg::COrvantaDlg(std::optional<QString> romToOpen)
@@ -56,12 +96,29 @@ COrvantaDlg::COrvantaDlg(std::optional<QString> romToOpen)
       goldDropEditor_(g_rom, g_romPristine),
       shopEditor_(g_rom, g_romPristine),
       icon_(LoadAppIcon(kAppIcon)),
-      romToOpen_(std::move(romToOpen)) {}
+      romToOpen_(std::move(romToOpen)),
+      history_(g_rom) {
+    for (const EditorTable& editor : kEditorTables) {
+        WatchEditor(*BehaviourFor(editor.command), TableTitle(editor.key));
+    }
+    connect(&panel_, &ChangesPanel::OpenEntry, this, &COrvantaDlg::OpenChange);
+}
 
 COrvantaDlg::~COrvantaDlg() = default;
 
+void COrvantaDlg::WatchEditor(TableEditorBehaviour& behaviour, const QString& table) {
+    connect(
+        &behaviour, &TableEditorBehaviour::EntrySaved, this,
+        [this, table](const QString& label) { RecordStep(table + QStringLiteral(", ") + label); });
+    connect(&behaviour, &TableEditorBehaviour::EntryReset, this,
+            [this, table](const QString& label) {
+                RecordStep(QStringLiteral("Revert ") + table + QStringLiteral(", ") + label);
+            });
+}
+
 void COrvantaDlg::DoDataExchange() {
     logPane_ = Control<LogPane>(kLogPane);
+    panel_.Bind(*this);
 }
 
 bool COrvantaDlg::OnInitDialog() {
@@ -76,9 +133,12 @@ bool COrvantaDlg::OnInitDialog() {
     SetIcon(icon_, true);
     SetIcon(icon_, false);
 
-    auto* drops = new FileDropFilter([this](const QString& path) { OpenRom(path); }, Window());
+    auto* drops =
+        new FileDropFilter([this](const QString& path) { OnDroppedFile(path); }, Window());
     drops->Watch(Window());
     drops->Watch(logPane_->viewport());
+    FillRecentMenu();
+    ShowWork();
     if (romToOpen_) {
         OpenRom(*std::exchange(romToOpen_, std::nullopt));
     }
@@ -97,11 +157,26 @@ void COrvantaDlg::OnCommand(int command) {
         case kCmdOpenRom:
             OnOpenRom();
             break;
+        case kCmdSave:
+            OnSave();
+            break;
         case kCmdSaveRom:
             OnSaveRom();
             break;
+        case kCmdCreatePatch:
+            OnCreatePatch();
+            break;
+        case kCmdApplyPatch:
+            OnApplyPatch();
+            break;
         case kCmdExit:
             OnCancel();
+            break;
+        case kCmdUndo:
+            OnUndo();
+            break;
+        case kCmdRedo:
+            OnRedo();
             break;
         case kCmdArmorEditor:
         case kCmdWeaponEditor:
@@ -115,6 +190,12 @@ void COrvantaDlg::OnCommand(int command) {
     }
 }
 
+void COrvantaDlg::OnCancel() {
+    if (MayCloseWorkingImage()) {
+        Dialog::OnCancel();
+    }
+}
+
 void COrvantaDlg::AppendLog(const QString& line) {
     logPane_->ClearSelectionKeepCaret();
     logPane_->ScrollCaretIntoView();
@@ -122,6 +203,9 @@ void COrvantaDlg::AppendLog(const QString& line) {
 }
 
 void COrvantaDlg::OnOpenRom() {
+    if (!MayCloseWorkingImage()) {
+        return;
+    }
     const std::optional<QString> path = ChooseFile(Window(), kRomFilter);
     if (!path) {
         return;
@@ -129,11 +213,39 @@ void COrvantaDlg::OnOpenRom() {
     OpenRom(*path);
 }
 
+void COrvantaDlg::OnOpenRecent(const QString& path) {
+    if (MayCloseWorkingImage()) {
+        OpenRom(path);
+    }
+}
+
+void COrvantaDlg::OnDroppedFile(const QString& path) {
+    if (MayCloseWorkingImage()) {
+        OpenRom(path);
+    }
+}
+
 void COrvantaDlg::OpenRom(const QString& path) {
     AppendLog(QStringLiteral("Opening ROM: "));
-    AppendLog(OpenResultLine(LoadRomFile(path)));
+    const RomFileResult result = LoadRomFile(path);
+    AppendLog(OpenResultLine(result));
     if (const std::optional<QString> backup = InterruptedSaveLine(path)) {
         AppendLog(*backup);
+    }
+    if (result == kRomOk) {
+        openFile_.Set(path, g_rom);
+        AppendLog(OpenFileLine(openFile_.Path()));
+        RememberRecent(openFile_.Path());
+    } else {
+        openFile_.Clear();
+    }
+    history_.Reset();
+    ShowWork();
+}
+
+void COrvantaDlg::OnSave() {
+    if (RequireLoadedRom()) {
+        SaveTo(openFile_.Path());
     }
 }
 
@@ -145,12 +257,134 @@ void COrvantaDlg::OnSaveRom() {
     if (!path) {
         return;
     }
-    const std::optional<RomFileResult> saved = SaveRomAsking(Window(), *path);
-    if (!saved) {
-        return;
+    SaveTo(*path);
+}
+
+bool COrvantaDlg::SaveTo(const QString& path) {
+    const std::optional<RomFileResult> result = SaveRomAsking(Window(), path);
+    if (!result) {
+        return false;
     }
     AppendLog(QStringLiteral("Saving ROM: "));
-    AppendLog(SaveResultLine(*saved));
+    AppendLog(SaveResultLine(*result));
+    if (*result != kRomOk) {
+        return false;
+    }
+    const QString before = openFile_.Path();
+    openFile_.Set(path, g_rom);
+    if (openFile_.Path() != before) {
+        AppendLog(OpenFileLine(openFile_.Path()));
+        RememberRecent(openFile_.Path());
+    }
+    ShowWork();
+    return true;
+}
+
+bool COrvantaDlg::MayCloseWorkingImage() {
+    if (!g_romLoaded) {
+        return true;
+    }
+    return ::MayCloseWorkingImage(Window(), openFile_, g_rom,
+                                  [this] { return SaveTo(openFile_.Path()); });
+}
+
+void COrvantaDlg::OnCreatePatch() {
+    if (!RequireLoadedRom()) {
+        return;
+    }
+    const std::optional<ChosenFile> chosen = ChooseSaveFile(Window(), PatchFileFilters());
+    if (!chosen) {
+        return;
+    }
+    AppendLog(CreatePatchFile(chosen->path, PatchFormatFor(chosen->path, chosen->filter),
+                              g_romPristine, g_rom));
+}
+
+void COrvantaDlg::OnApplyPatch() {
+    if (!RequireLoadedRom()) {
+        return;
+    }
+    const std::optional<QString> path = ChooseFile(Window(), kPatchFilter);
+    if (!path) {
+        return;
+    }
+    const PatchApplyOutcome outcome = ApplyPatchFile(*path, g_rom);
+    if (!outcome.applied) {
+        ShowInformation(Window(), outcome.message, QStringLiteral("Apply Patch"));
+    }
+    AppendLog(outcome.message);
+    if (outcome.applied) {
+        RecordStep(QStringLiteral("Patch ") + QFileInfo(*path).fileName());
+    }
+}
+
+void COrvantaDlg::OnUndo() {
+    if (!history_.CanUndo()) {
+        return;
+    }
+    AppendLog(QStringLiteral("Undo: ") + history_.UndoName());
+    history_.Undo();
+    ShowWork();
+}
+
+void COrvantaDlg::OnRedo() {
+    if (!history_.CanRedo()) {
+        return;
+    }
+    AppendLog(QStringLiteral("Redo: ") + history_.RedoName());
+    history_.Redo();
+    ShowWork();
+}
+
+void COrvantaDlg::RecordStep(const QString& name) {
+    if (history_.Record(name)) {
+        ShowWork();
+    }
+}
+
+void COrvantaDlg::ShowWork() {
+    if (!Window() || !logPane_) {
+        return;
+    }
+    if (QAction* undo = MenuAction(kCmdUndo)) {
+        undo->setEnabled(history_.CanUndo());
+        undo->setText(
+            history_.CanUndo()
+                ? LoadResourceString(kUndoNamedString).arg(MenuLiteral(history_.UndoName()))
+                : LoadResourceString(kUndoString));
+    }
+    if (QAction* redo = MenuAction(kCmdRedo)) {
+        redo->setEnabled(history_.CanRedo());
+        redo->setText(
+            history_.CanRedo()
+                ? LoadResourceString(kRedoNamedString).arg(MenuLiteral(history_.RedoName()))
+                : LoadResourceString(kRedoString));
+    }
+    panel_.Show(g_romLoaded ? &openFile_ : nullptr, g_romPristine, g_rom);
+}
+
+void COrvantaDlg::RememberRecent(const QString& path) {
+    recent_.Add(path);
+    FillRecentMenu();
+}
+
+void COrvantaDlg::FillRecentMenu() {
+    QMenu* menu = MenuPopup(kOpenRecentMenu);
+    if (!menu) {
+        return;
+    }
+    for (const QString& missing : recent_.RemoveMissing()) {
+        AppendLog(QStringLiteral("Removed from Open Recent, no longer found: ") + missing);
+    }
+    menu->clear();
+    const QStringList paths = recent_.Paths();
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString path = paths[i];
+        QAction* action = menu->addAction(
+            LoadResourceString(kRecentEntryString).arg(i + 1).arg(MenuLiteral(path)));
+        connect(action, &QAction::triggered, this, [this, path] { OnOpenRecent(path); });
+    }
+    menu->setEnabled(!paths.isEmpty());
 }
 
 bool COrvantaDlg::RequireLoadedRom() {
@@ -175,6 +409,33 @@ Dialog* COrvantaDlg::EditorFor(int command) {
             return &shopEditor_;
         default:
             return nullptr;
+    }
+}
+
+TableEditorBehaviour* COrvantaDlg::BehaviourFor(int command) {
+    switch (command) {
+        case kCmdArmorEditor:
+            return &armorEditor_.Behaviour();
+        case kCmdWeaponEditor:
+            return &weaponEditor_.Behaviour();
+        case kCmdMonsterEditor:
+            return &monsterEditor_.Behaviour();
+        case kCmdGoldDropEditor:
+            return &goldDropEditor_.Behaviour();
+        case kCmdShopEditor:
+            return &shopEditor_.Behaviour();
+        default:
+            return nullptr;
+    }
+}
+
+void COrvantaDlg::OpenChange(ChangeEditor table, std::uint32_t entry) {
+    for (const EditorTable& editor : kEditorTables) {
+        if (table == editor.editor) {
+            BehaviourFor(editor.command)->SelectOnNextAttach(entry);
+            RunEditor(EditorFor(editor.command));
+            return;
+        }
     }
 }
 

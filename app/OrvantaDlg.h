@@ -1,5 +1,9 @@
 #pragma once
 
+#include "app/ChangesPanel.h"
+#include "app/EditHistory.h"
+#include "app/OpenFileState.h"
+#include "app/RecentFiles.h"
 #include "editors/ArmorEditorDlg.h"
 #include "editors/GoldDropEditor.h"
 #include "editors/WeaponEditorDlg.h"
@@ -25,12 +29,20 @@ enum MainCommand : int {
     kCmdMonsterEditor = 32782,
     kCmdGoldDropEditor = 32784,
     kCmdShopEditor = 32785,
+    kCmdSave = 32786,
+    kCmdCreatePatch = 32787,
+    kCmdApplyPatch = 32788,
+    kCmdUndo = 32789,
+    kCmdRedo = 32790,
 };
 
+// The File menu's pop-up of recently used files.
+inline constexpr int kOpenRecentMenu = 32791;
 inline constexpr int kSysCmdAbout = 0x0010;
 
-// The main window: a menu, a log pane, and the five editors it owns for its whole life. A file
-// dropped on it is opened as File, Open ROM would open it.
+// The main window: a menu, the open file and the changes made to it, a log pane, and the five
+// editors it owns for its whole life. Every change to the working image is a step of its history.
+// A file dropped on it is opened as File, Open ROM would open it.
 class COrvantaDlg : public Dialog {
     Q_OBJECT
 public:
@@ -39,23 +51,49 @@ public:
     ~COrvantaDlg() override;
 
     void AppendLog(const QString& line);
-    // Loads `path` into the store and logs it: the part of Open ROM after the chooser.
+    // Loads `path` into the store and logs it: the part of Open ROM after the question about
+    // unsaved changes and the chooser. The history starts afresh.
     void OpenRom(const QString& path);
+
+    [[nodiscard]] const EditHistory& History() const { return history_; }
 
 protected:
     void DoDataExchange() override;
     bool OnInitDialog() override;
     void OnCommand(int command) override;
     void OnSysCommand(int id) override;
+    // Exit, Escape, the close box and Alt+F4: asks first about unsaved changes.
+    void OnCancel() override;
 
 private:
     void OnOpenRom();
+    void OnOpenRecent(const QString& path);
+    void OnDroppedFile(const QString& path);
+    void OnSave();
     void OnSaveRom();
+    void OnCreatePatch();
+    void OnApplyPatch();
+    void OnUndo();
+    void OnRedo();
+    // Writes the working image to `path` with its log lines; true when it is on the disk.
+    bool SaveTo(const QString& path);
+    // Asks about unsaved changes; true when the working image may be closed or replaced.
+    bool MayCloseWorkingImage();
     // Shows the no-ROM message box when no ROM is loaded; true when one is.
     bool RequireLoadedRom();
     void RunEditor(Dialog* editor);
+    // Opens `editor` with the entry of item value `entry` selected.
+    void OpenChange(ChangeEditor editor, std::uint32_t entry);
+    void WatchEditor(TableEditorBehaviour& behaviour, const QString& table);
+    // Makes the changes since the last step one step named `name`.
+    void RecordStep(const QString& name);
+    void RememberRecent(const QString& path);
+    void FillRecentMenu();
+    // Brings the menu's Undo and Redo entries and the changes panel up to date.
+    void ShowWork();
 
     [[nodiscard]] Dialog* EditorFor(int command);
+    [[nodiscard]] TableEditorBehaviour* BehaviourFor(int command);
 
     LogPane* logPane_ = nullptr;
     // Built once with the window over the store's images and reused for every opening.
@@ -66,4 +104,8 @@ private:
     CShopInventoryEditor shopEditor_;
     QIcon icon_;
     std::optional<QString> romToOpen_;
+    OpenFileState openFile_;
+    EditHistory history_;
+    ChangesPanel panel_;
+    RecentFiles recent_;
 };

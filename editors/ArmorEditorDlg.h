@@ -25,6 +25,9 @@ public:
     };
     CArmorEditorDlg(RomImage& rom, const RomImage& pristine, QWidget* parentWindow = nullptr);
 
+    // What the list does with entries: saves and resets are reported there.
+    [[nodiscard]] TableEditorBehaviour& Behaviour() { return behaviour_; }
+
 protected:
     void DoDataExchange() override;
     bool OnInitDialog() override;

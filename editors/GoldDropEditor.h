@@ -23,6 +23,9 @@ public:
     };
     CGoldDropEditor(RomImage& rom, const RomImage& pristine, QWidget* parentWindow = nullptr);
 
+    // What the list does with entries: saves and resets are reported there.
+    [[nodiscard]] TableEditorBehaviour& Behaviour() { return behaviour_; }
+
 protected:
     void DoDataExchange() override;
     bool OnInitDialog() override;

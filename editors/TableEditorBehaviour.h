@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class CheckBox;
@@ -39,11 +40,23 @@ public:
     void SaveSelected();
     void ResetSelected();
 
+    // The next Attach selects the entry with `value` once the list is filled, as a click would.
+    void SelectOnNextAttach(std::uint32_t value) { selectOnAttach_ = value; }
+
+signals:
+    // After the entry labelled `label` was saved (Save, auto-save, "OK (Saves)"), or reset by an
+    // editor whose Reset Selection writes or shows the file's values.
+    void EntrySaved(const QString& label);
+    void EntryReset(const QString& label);
+
 private:
     void OnSelectionChanged(TreeItem* left, TreeItem* chosen);
+    void Save(TreeItem* item);
+    void SelectValue(std::uint32_t value);
     void Reselect(TreeItem* item);
 
     Actions actions_;
     TreeList* list_ = nullptr;
     CheckBox* autoSave_ = nullptr;
+    std::optional<std::uint32_t> selectOnAttach_;
 };

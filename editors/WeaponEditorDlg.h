@@ -25,6 +25,9 @@ public:
     };
     CWeaponEditorDlg(RomImage& rom, const RomImage& pristine, QWidget* parentWindow = nullptr);
 
+    // What the list does with entries: saves and resets are reported there.
+    [[nodiscard]] TableEditorBehaviour& Behaviour() { return behaviour_; }
+
 protected:
     void DoDataExchange() override;
     bool OnInitDialog() override;

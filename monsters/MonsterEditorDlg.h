@@ -51,6 +51,9 @@ public:
     // does not read it, as Reset Selection shows the record copy again.
     CMonsterEditorDlg(RomImage& rom, const RomImage& pristine, QWidget* parentWindow = nullptr);
 
+    // What the list does with entries: saves and resets are reported there.
+    [[nodiscard]] TableEditorBehaviour& Behaviour() { return behaviour_; }
+
 protected:
     void DoDataExchange() override;
     bool OnInitDialog() override;

@@ -26,6 +26,9 @@ public:
     // does not read it, as Reset Selection shows the slots again from `rom`.
     CShopInventoryEditor(RomImage& rom, const RomImage& pristine, QWidget* parentWindow = nullptr);
 
+    // What the list does with entries: saves and resets are reported there.
+    [[nodiscard]] TableEditorBehaviour& Behaviour() { return behaviour_; }
+
 protected:
     void DoDataExchange() override;
     bool OnInitDialog() override;

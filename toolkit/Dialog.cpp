@@ -7,11 +7,13 @@
 #include "toolkit/GroupBox.h"
 #include "toolkit/LogPane.h"
 #include "toolkit/PushButton.h"
+#include "toolkit/ReportList.h"
 #include "toolkit/StaticText.h"
 #include "toolkit/TreeList.h"
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -54,6 +56,8 @@ QWidget* CreateControl(const ControlTemplate& t, QWidget* parent) {
             return new TreeList(parent);
         case ControlKind::DropList:
             return new DropList(parent);
+        case ControlKind::ListView:
+            return new ReportList(parent);
     }
     return nullptr;
 }
@@ -83,6 +87,7 @@ void Dialog::Create() {
 void Dialog::Destroy() {
     controls_.clear();
     commands_.clear();
+    popups_.clear();
     systemCommands_.clear();
     menuBar_ = nullptr;
     systemMenu_ = nullptr;
@@ -122,6 +127,11 @@ void Dialog::FailControl(int id, const char* type) const {
 QAction* Dialog::MenuAction(int command) const {
     const auto found = commands_.find(command);
     return found == commands_.end() ? nullptr : found->second;
+}
+
+QMenu* Dialog::MenuPopup(int id) const {
+    const auto found = popups_.find(id);
+    return found == popups_.end() ? nullptr : found->second;
 }
 
 QAction* Dialog::SystemMenuAction(int id) const {
@@ -236,14 +246,23 @@ void Dialog::Build() {
 
 void Dialog::BuildMenu(QMenu* menu, const std::vector<MenuEntry>& entries) {
     for (const MenuEntry& entry : entries) {
-        if (!entry.entries.empty()) {
+        if (entry.popup) {
             QMenu* popup = menu ? menu->addMenu(entry.text) : menuBar_->addMenu(entry.text);
+            if (entry.command != 0) {
+                popups_[entry.command] = popup;
+            }
+            popup->setEnabled(!entry.grayed);
             BuildMenu(popup, entry.entries);
         } else if (entry.text.isEmpty()) {
             menu->addSeparator();
         } else {
             QAction* action = menu ? menu->addAction(entry.text) : menuBar_->addAction(entry.text);
             action->setEnabled(!entry.grayed);
+            QList<QKeySequence> keys;
+            for (const QString& key : entry.shortcuts) {
+                keys.push_back(QKeySequence(key, QKeySequence::PortableText));
+            }
+            action->setShortcuts(keys);
             const int command = entry.command;
             commands_[command] = action;
             connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });

@@ -56,6 +56,8 @@ public:
     [[nodiscard]] QWidget* ControlWidget(int id) const;
     // The menu entry that sends `command`, or the system menu entry with that id.
     [[nodiscard]] QAction* MenuAction(int command) const;
+    // The pop-up menu numbered `id` in the menu template, for entries the program fills.
+    [[nodiscard]] QMenu* MenuPopup(int id) const;
     [[nodiscard]] QAction* SystemMenuAction(int id) const;
     [[nodiscard]] QMenuBar* MenuBar() const { return menuBar_; }
 
@@ -92,6 +94,7 @@ private:
     QMenu* systemMenu_ = nullptr;
     std::map<int, QWidget*> controls_;
     std::map<int, QAction*> commands_;
+    std::map<int, QMenu*> popups_;
     std::map<int, QAction*> systemCommands_;
     int result_ = 0;
 };

@@ -1,5 +1,8 @@
 #include "toolkit/LogPane.h"
 
+#include <QKeyEvent>
+#include <QKeySequence>
+
 LogPane::LogPane(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -21,4 +24,29 @@ void LogPane::ReplaceSelectionWithoutUndo(const QString& text) {
     cursor.insertText(text);
     setTextCursor(cursor);
     document->setUndoRedoEnabled(undo);
+}
+
+namespace {
+
+bool IsHistoryKey(const QKeyEvent* key) {
+    return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+           key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+}
+
+}  // namespace
+
+bool LogPane::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && IsHistoryKey(static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return false;
+    }
+    return QPlainTextEdit::event(event);
+}
+
+void LogPane::keyPressEvent(QKeyEvent* event) {
+    if (IsHistoryKey(event)) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }

@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 
 // The main window's multi-line log: the user may click and type in it, and lines are inserted
-// where its insertion point stands.
+// where its insertion point stands. It leaves the undo and redo keys to the window's menu.
 class LogPane : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -16,4 +16,9 @@ public:
     // insertion is not offered for undo.
     void ReplaceSelectionWithoutUndo(const QString& text);
     [[nodiscard]] QString Text() const { return toPlainText(); }
+
+protected:
+    // Undo and redo keys belong to the window's history, not to the pane's typing.
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };

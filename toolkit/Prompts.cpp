@@ -45,6 +45,53 @@ std::optional<QString> RealFileChooser(QWidget* parent, const QString& filter) {
     return chooser.selectedFiles().first();
 }
 
+SaveChangesAnswer RealSaveChangesQuestion(QWidget* parent, const QString& text,
+                                          const QString& caption) {
+    QMessageBox box(QMessageBox::Warning, caption, text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            return SaveChangesAnswer::Save;
+        case QMessageBox::Discard:
+            return SaveChangesAnswer::Discard;
+        default:
+            return SaveChangesAnswer::Cancel;
+    }
+}
+
+// "Name (*.ips)" gives "ips".
+QString FirstSuffix(const QString& filter) {
+    const qsizetype star = filter.indexOf(QStringLiteral("*."));
+    if (star < 0) {
+        return {};
+    }
+    const qsizetype begin = star + 2;
+    qsizetype end = begin;
+    while (end < filter.size() && filter[end].isLetterOrNumber()) {
+        ++end;
+    }
+    return filter.mid(begin, end - begin);
+}
+
+std::optional<ChosenFile> RealSaveFileChooser(QWidget* parent, const QStringList& filters) {
+    QFileDialog chooser(parent);
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    chooser.setFileMode(QFileDialog::AnyFile);
+    chooser.setNameFilters(filters);
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    chooser.setDefaultSuffix(FirstSuffix(filters.value(0)));
+    QObject::connect(
+        &chooser, &QFileDialog::filterSelected, &chooser,
+        [&chooser](const QString& filter) { chooser.setDefaultSuffix(FirstSuffix(filter)); });
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return ChosenFile{chooser.selectedFiles().first(),
+                      static_cast<int>(filters.indexOf(chooser.selectedNameFilter()))};
+}
+
 MessageBoxFunction& MessageBoxSlot() {
     static MessageBoxFunction function = RealMessageBox;
     return function;
@@ -52,6 +99,16 @@ MessageBoxFunction& MessageBoxSlot() {
 
 FileChooserFunction& FileChooserSlot() {
     static FileChooserFunction function = RealFileChooser;
+    return function;
+}
+
+SaveChangesQuestionFunction& SaveChangesSlot() {
+    static SaveChangesQuestionFunction function = RealSaveChangesQuestion;
+    return function;
+}
+
+SaveFileChooserFunction& SaveFileChooserSlot() {
+    static SaveFileChooserFunction function = RealSaveFileChooser;
     return function;
 }
 
@@ -71,4 +128,22 @@ MessageBoxFunction SetMessageBoxFunction(MessageBoxFunction function) {
 
 FileChooserFunction SetFileChooserFunction(FileChooserFunction function) {
     return std::exchange(FileChooserSlot(), function ? std::move(function) : RealFileChooser);
+}
+
+SaveChangesAnswer AskSaveChanges(QWidget* parent, const QString& text, const QString& caption) {
+    return SaveChangesSlot()(parent, text, caption);
+}
+
+std::optional<ChosenFile> ChooseSaveFile(QWidget* parent, const QStringList& filters) {
+    return SaveFileChooserSlot()(parent, filters);
+}
+
+SaveChangesQuestionFunction SetSaveChangesQuestionFunction(SaveChangesQuestionFunction function) {
+    return std::exchange(SaveChangesSlot(),
+                         function ? std::move(function) : RealSaveChangesQuestion);
+}
+
+SaveFileChooserFunction SetSaveFileChooserFunction(SaveFileChooserFunction function) {
+    return std::exchange(SaveFileChooserSlot(),
+                         function ? std::move(function) : RealSaveFileChooser);
 }

@@ -99,6 +99,7 @@ ControlKind KindFrom(const QJsonValue& value, const QString& where) {
         {"checkbox", ControlKind::CheckBox},
         {"treeview", ControlKind::TreeView},
         {"droplist", ControlKind::DropList},
+        {"listview", ControlKind::ListView},
     };
     return Named(kinds, StringFrom(value, QStringLiteral("kind"), where), "kind", where);
 }
@@ -171,6 +172,10 @@ std::vector<MenuEntry> MenuEntriesFrom(const QJsonArray& array) {
         entry.text = o.value("text").toString();
         entry.command = o.value("command").toInt();
         entry.grayed = o.value("grayed").toBool();
+        for (const QJsonValue key : o.value("shortcuts").toArray()) {
+            entry.shortcuts.push_back(key.toString());
+        }
+        entry.popup = o.contains("entries");
         entry.entries = MenuEntriesFrom(o.value("entries").toArray());
         entries.push_back(std::move(entry));
     }

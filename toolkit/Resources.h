@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -22,6 +23,7 @@ enum class ControlKind {
     CheckBox,  // automatic two-state
     TreeView,
     DropList,  // drop-down list: the user picks, cannot type
+    ListView,  // rows of columns with headings, read only
 };
 
 // The window and control styles a template may name; any other name is an error.
@@ -71,10 +73,12 @@ struct DialogTemplate {
 };
 
 struct MenuEntry {
-    QString text;  // empty with command 0: a separator
-    int command = 0;
+    QString text;     // empty with command 0: a separator
+    int command = 0;  // a pop-up's number lets the program fill it
     bool grayed = false;
-    std::vector<MenuEntry> entries;  // a pop-up when not empty
+    QStringList shortcuts;  // key sequences in portable text ("Ctrl+Shift+Z"), first one shown
+    bool popup = false;
+    std::vector<MenuEntry> entries;  // a pop-up's entries, perhaps none
 };
 
 // Reads the template `name` from its JSON text. Every key, kind and style must be known and every

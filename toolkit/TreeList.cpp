@@ -1,7 +1,12 @@
 #include "toolkit/TreeList.h"
 
+#include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
+
+#include <algorithm>
 
 TreeList::TreeList(QWidget* parent) : QTreeWidget(parent) {
     setColumnCount(1);
@@ -10,10 +15,32 @@ TreeList::TreeList(QWidget* parent) : QTreeWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformRowHeights(true);
-    // The one column spans the view, so a click anywhere in a row's width selects that row.
-    // Its width never depends on the labels, which are therefore never measured.
+    // The one column spans the view, so a click anywhere in a row's width selects that row, and
+    // grows past it to the longest label (FitColumnToLabels), scrolled sideways.
     header()->setSectionResizeMode(QHeaderView::Stretch);
+    header()->setMinimumSectionSize(0);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     connect(this, &QTreeWidget::itemSelectionChanged, this, &TreeList::OnSelectionChanged);
+}
+
+void TreeList::FitColumnToLabels() {
+    // Shaping a label is the costly part of a list's layout: each label is measured once per font
+    // for the whole run, however often a list shows it again.
+    static QHash<QString, QHash<QString, int>> widthsByFont;
+    QHash<QString, int>& widths = widthsByFont[font().key()];
+    const QFontMetrics metrics(font());
+    int longest = 0;
+    for (int row = 0; row < topLevelItemCount(); ++row) {
+        const QString label = topLevelItem(row)->text(0);
+        auto found = widths.constFind(label);
+        if (found == widths.constEnd()) {
+            found = widths.insert(label, metrics.horizontalAdvance(label));
+        }
+        longest = std::max(longest, *found);
+    }
+    // The view draws a label between two margins of the focus frame's width and one pixel.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    header()->setMinimumSectionSize(longest + 2 * margin);
 }
 
 TreeItem* TreeList::InsertItem(const QString& label, std::uint32_t value) {
@@ -42,7 +69,15 @@ void TreeList::SelectItem(TreeItem* item) {
 void TreeList::keyPressEvent(QKeyEvent* event) {
     // With nothing selected, Qt would move from the item it made current on focus without
     // selecting it; the first move selects the first entry instead (the last for End).
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool plain = modifiers == Qt::NoModifier;
+    // Space and Ctrl+Space select the item Qt made current, which depends on how the focus came
+    // (by Tab: the first; by a click: none). With nothing selected they select nothing.
+    if (selected_ == nullptr && event->key() == Qt::Key_Space &&
+        (plain || modifiers == Qt::ControlModifier)) {
+        event->accept();
+        return;
+    }
     if (selected_ == nullptr && plain && topLevelItemCount() > 0) {
         switch (event->key()) {
             case Qt::Key_Down:

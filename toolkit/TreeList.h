@@ -15,6 +15,9 @@ public:
     explicit TreeList(QWidget* parent = nullptr);
 
     TreeItem* InsertItem(const QString& label, std::uint32_t value);
+    // Lets the column grow to the longest label, with a horizontal scroll bar where it is wider
+    // than the view; it still spans the view when every label is shorter.
+    void FitColumnToLabels();
     [[nodiscard]] static std::uint32_t ItemValue(const TreeItem* item);
     [[nodiscard]] TreeItem* SelectedItem() const { return selected_; }
     [[nodiscard]] TreeItem* NextSibling(TreeItem* item) const;

@@ -36,10 +36,13 @@ QProcessEnvironment WithoutDisplay() {
     return environment;
 }
 
-// Offscreen windows, with a probe that prints the main window's log and then closes it.
+// Offscreen windows, with a probe that prints the main window's log and then closes it. The
+// program's settings (its recent files) go to a folder of this test run.
 QProcessEnvironment WithLogProbe() {
+    static const QTemporaryDir settings;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
     const QString preload = environment.value(QStringLiteral("LD_PRELOAD"));
     environment.insert(QStringLiteral("LD_PRELOAD"),
                        (preload.isEmpty() ? QString() : preload + ' ') + ORVANTA_LOG_PROBE);
@@ -92,14 +95,16 @@ TEST(CommandLineTest, ARomNamedOnTheCommandLineIsOpenedAsOpenRomWould) {
     const QString sizeError = QStringLiteral(
         "Error: File size incorrect. Closing. Note: This program requires a headered ROM.");
 
+    const QString opened =
+        QStringLiteral("File Opened Successfully\nOpen file: ") + dir.filePath("good.nes");
     const struct {
         QStringList arguments;
         QString line;
     } cases[] = {
-        {{dir.filePath("good.nes")}, QStringLiteral("File Opened Successfully")},
-        {{QStringLiteral("good.nes")}, QStringLiteral("File Opened Successfully")},
+        {{dir.filePath("good.nes")}, opened},
+        {{QStringLiteral("good.nes")}, opened},
         {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("good.nes")},
-         QStringLiteral("File Opened Successfully")},
+         opened},
         {{dir.filePath("short.nes")}, sizeError},
         {{dir.filePath("missing.nes")}, QStringLiteral("Error Opening File")},
         {{dir.path()}, QStringLiteral("Error Opening File")},

@@ -6,7 +6,9 @@
 #include "tests/support/DialogDriver.h"
 #include "tests/support/RomFixture.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -109,6 +111,45 @@ TYPED_TEST(EntryListTest, AKeyWithNothingSelectedSelectsTheFirstOrLastEntry) {
             EXPECT_EQ(this->List()->SelectedItem(), expected);
         }
     }
+}
+
+TYPED_TEST(EntryListTest, SpaceWithNothingSelectedSelectsNothingHoweverTheFocusCame) {
+    for (FocusBy by : {FocusBy::kTab, FocusBy::kClickOnTheBorder}) {
+        for (Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ControlModifier}) {
+            SCOPED_TRACE(testing::Message() << "modifier " << modifier << " focus by "
+                                            << (by == FocusBy::kTab ? "Tab" : "click"));
+            this->Open();
+            this->FocusList(by);
+            QTest::keyClick(this->List(), Qt::Key_Space, modifier);
+            EXPECT_TRUE(this->changes_.empty());
+            EXPECT_EQ(this->List()->SelectedItem(), nullptr);
+        }
+    }
+}
+
+// Long monster labels are shown whole: the column grows past the view, which scrolls sideways,
+// while short labels leave the column spanning the view.
+TEST(EntryListWidth, TheColumnGrowsToTheLongestLabel) {
+    fixture::LoadIntoStore(fixture::PatternedImage(0x1157));
+    CMonsterEditorDlg monsters(g_rom, g_romPristine);
+    CArmorEditorDlg armor(g_rom, g_romPristine);
+    monsters.Create();
+    armor.Create();
+    QCoreApplication::processEvents();
+
+    auto* list = monsters.Control<TreeList>(CMonsterEditorDlg::kList);
+    const QString label = list->topLevelItem(226)->text(0);
+    ASSERT_TRUE(label.startsWith("(226) Giant Swamp Insect - Summoned Flying Insect C"))
+        << label.toStdString();
+    EXPECT_GE(list->columnWidth(0), list->fontMetrics().horizontalAdvance(label));
+    EXPECT_GT(list->horizontalScrollBar()->maximum(), 0);
+
+    auto* shortList = armor.Control<TreeList>(CArmorEditorDlg::kList);
+    EXPECT_EQ(shortList->columnWidth(0), shortList->viewport()->width());
+    EXPECT_EQ(shortList->horizontalScrollBar()->maximum(), 0);
+    monsters.Destroy();
+    armor.Destroy();
+    fixture::ResetStore();
 }
 
 }  // namespace

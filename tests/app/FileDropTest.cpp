@@ -74,7 +74,7 @@ TEST_F(FileDropTest, OneFileDroppedOnTheWindowOrTheLogIsOpenedAsOpenRomWould) {
         fixture::ResetStore();
         log_->clear();
         EXPECT_TRUE(DragAndDrop(target, *Files({dir_.filePath("good.nes")})));
-        EXPECT_EQ(log_->Text(), kOpened);
+        EXPECT_EQ(log_->Text(), kOpened + "Open file: " + dir_.filePath("good.nes") + "\n");
         EXPECT_TRUE(g_romLoaded);
         EXPECT_EQ(g_romPath, dir_.filePath("good.nes"));
         EXPECT_EQ(g_rom, image_);
@@ -153,7 +153,8 @@ TEST_F(FileDropTest, ARomNamedAtStartIsOpenedWhenTheWindowIsBuilt) {
     COrvantaDlg started(dir_.filePath("good.nes"));
     EXPECT_FALSE(g_romLoaded);
     started.Create();
-    EXPECT_EQ(started.Control<LogPane>(1003)->Text(), kOpened);
+    EXPECT_EQ(started.Control<LogPane>(1003)->Text(),
+              kOpened + "Open file: " + dir_.filePath("good.nes") + "\n");
     EXPECT_TRUE(g_romLoaded);
     EXPECT_EQ(g_rom, image_);
 }

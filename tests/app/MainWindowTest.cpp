@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,6 +27,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fixture::ResetStore();
+        QSettings().clear();  // no recent files
         ASSERT_TRUE(dir_.isValid());
         window_.Create();
         log_ = window_.Control<LogPane>(1003);
@@ -57,7 +59,8 @@ protected:
 };
 
 TEST_F(MainWindowTest, WithoutRomSaveAndEveryEditorShowTheNoRomBox) {
-    const int commands[] = {kCmdSaveRom,       kCmdArmorEditor,    kCmdWeaponEditor,
+    const int commands[] = {kCmdSave,          kCmdSaveRom,        kCmdCreatePatch,
+                            kCmdApplyPatch,    kCmdArmorEditor,    kCmdWeaponEditor,
                             kCmdMonsterEditor, kCmdGoldDropEditor, kCmdShopEditor};
     for (int command : commands) {
         SCOPED_TRACE(command);
@@ -78,17 +81,19 @@ TEST_F(MainWindowTest, OpenRomLogsEachOutcome) {
     fixture::WriteFile(wrong, QByteArray(0x60000, '\0'));
 
     OpenRom(good);
-    EXPECT_EQ(log_->Text(), "Opening ROM: \nFile Opened Successfully\n");
+    const QString opened = "Opening ROM: \nFile Opened Successfully\nOpen file: " + good + "\n";
+    EXPECT_EQ(log_->Text(), opened);
     EXPECT_TRUE(g_romLoaded);
     EXPECT_EQ(g_romPath, good);
 
     OpenRom(wrong);
     OpenRom(dir_.filePath("typed-but-missing.nes"));
-    EXPECT_EQ(log_->Text(),
-              "Opening ROM: \nFile Opened Successfully\n"
-              "Opening ROM: \nError: File size incorrect. Closing. Note: This program requires a "
-              "headered ROM.\n"
-              "Opening ROM: \nError Opening File\n");
+    EXPECT_EQ(
+        log_->Text(),
+        opened +
+            "Opening ROM: \nError: File size incorrect. Closing. Note: This program requires a "
+            "headered ROM.\n"
+            "Opening ROM: \nError Opening File\n");
     EXPECT_EQ(prompts_.chooserFilters, QStringList(3, "NES ROM Files (*.nes)"));
 
     // The failed loads closed the ROM.
@@ -118,7 +123,8 @@ TEST_F(MainWindowTest, SaveRomWritesExactlyTheTypedName) {
     prompts_.AnswerChooser(dir_.filePath("edited"));
     Command(kCmdSaveRom);
 
-    EXPECT_TRUE(log_->Text().endsWith("Saving ROM: \nFile Saved Successfully\n"));
+    EXPECT_TRUE(log_->Text().endsWith(
+        "Saving ROM: \nFile Saved Successfully\nOpen file: " + dir_.filePath("edited") + "\n"));
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({"edited", "in.nes"}));
     EXPECT_EQ(fixture::ReadFile(dir_.filePath("edited")), fixture::Bytes(g_rom));
 }
@@ -152,7 +158,8 @@ TEST_F(MainWindowTest, LogLinesGoWhereTheUserLeftTheInsertionPoint) {
     OpenRom(dir_.filePath("missing.nes"));
     EXPECT_EQ(log_->Text(),
               "noteOpening ROM: \nError Opening File\n"
-              "Opening ROM: \nFile Opened Successfully\n");
+              "Opening ROM: \nFile Opened Successfully\nOpen file: " +
+                  dir_.filePath("a.nes") + "\n");
 }
 
 TEST_F(MainWindowTest, ExitEscapeAndCloseBoxEndWithCancel) {
@@ -175,18 +182,37 @@ TEST_F(MainWindowTest, MenuHasEveryEntryInOrder) {
     QMenuBar* bar = window_.MenuBar();
     ASSERT_NE(bar, nullptr);
     const QList<QAction*> top = bar->actions();
-    ASSERT_EQ(top.size(), 3);
+    ASSERT_EQ(top.size(), 4);
     EXPECT_EQ(top[0]->text(), "&File");
-    EXPECT_EQ(top[1]->text(), "&Tools");
-    EXPECT_EQ(top[2]->text(), "&Help");
+    EXPECT_EQ(top[1]->text(), "&Edit");
+    EXPECT_EQ(top[2]->text(), "&Tools");
+    EXPECT_EQ(top[3]->text(), "&Help");
 
-    QStringList file;
-    for (QAction* a : top[0]->menu()->actions()) {
-        file << (a->isSeparator() ? "-" : a->text());
-    }
-    EXPECT_EQ(file, QStringList({"&Open ROM", "&Save ROM", "-", "E&xit"}));
+    // Each entry as "text [keys] (grayed)".
+    auto shownEntries = [](QMenu* menu) {
+        QStringList shown;
+        for (QAction* a : menu->actions()) {
+            QString entry = a->isSeparator() ? QStringLiteral("-") : a->text();
+            for (const QKeySequence& key : a->shortcuts()) {
+                entry += " [" + key.toString(QKeySequence::PortableText) + "]";
+            }
+            if (!a->isEnabled()) {
+                entry += " (grayed)";
+            }
+            shown << entry;
+        }
+        return shown;
+    };
+    EXPECT_EQ(shownEntries(top[0]->menu()),
+              QStringList({"&Open ROM [Ctrl+O]", "Open &Recent (grayed)", "Sa&ve [Ctrl+S]",
+                           "&Save ROM", "-", "&Create Patch...", "&Apply Patch...", "-", "E&xit"}));
+    EXPECT_EQ(shownEntries(top[1]->menu()),
+              QStringList({"&Undo [Ctrl+Z] (grayed)", "&Redo [Ctrl+Shift+Z] [Ctrl+Y] (grayed)"}));
+    EXPECT_EQ(window_.MenuAction(kCmdUndo), top[1]->menu()->actions()[0]);
+    EXPECT_EQ(window_.MenuAction(kCmdRedo), top[1]->menu()->actions()[1]);
+    EXPECT_EQ(window_.MenuPopup(kOpenRecentMenu), top[0]->menu()->actions()[1]->menu());
 
-    const QList<QAction*> tools = top[1]->menu()->actions();
+    const QList<QAction*> tools = top[2]->menu()->actions();
     ASSERT_EQ(tools.size(), 1);
     EXPECT_EQ(tools[0]->text(), "&Editors");
     struct Entry {

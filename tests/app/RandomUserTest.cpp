@@ -154,6 +154,9 @@ protected:
         editors_.push_back(
             {std::make_unique<CShopInventoryEditor>(g_rom, g_romPristine), Kind::Shop});
         main_.Create();
+        // The editors here are not the window's: their saves reach the image behind its back,
+        // and Open ROM asks about them. Discarding keeps Open ROM replacing the image.
+        prompts_.AnswerEverySaveChanges(SaveChangesAnswer::Discard);
         prompts_.AnswerChooser(romPath_);
         main_.MenuAction(kCmdOpenRom)->trigger();
         ASSERT_TRUE(g_romLoaded);

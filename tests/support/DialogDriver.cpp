@@ -88,11 +88,38 @@ FakePrompts::FakePrompts() {
         }
         return answer;
     });
+    previousSaveChooser_ = SetSaveFileChooserFunction([this](QWidget*, const QStringList& filters) {
+        saveChooserFilters.push_back(filters);
+        std::optional<ChosenFile> answer;
+        if (saveAnswers_.empty()) {
+            ADD_FAILURE() << "save chooser shown without a prepared answer";
+        } else {
+            answer.swap(saveAnswers_.front());
+            saveAnswers_.pop_front();
+        }
+        return answer;
+    });
+    previousQuestion_ = SetSaveChangesQuestionFunction(
+        [this](QWidget*, const QString& text, const QString& caption) {
+            questions.emplace_back(text, caption);
+            if (questionAnswers_.empty() && everyAnswer_) {
+                return *everyAnswer_;
+            }
+            if (questionAnswers_.empty()) {
+                ADD_FAILURE() << "save-changes question asked without a prepared answer";
+                return SaveChangesAnswer::Cancel;
+            }
+            const SaveChangesAnswer answer = questionAnswers_.front();
+            questionAnswers_.pop_front();
+            return answer;
+        });
 }
 
 FakePrompts::~FakePrompts() {
     SetMessageBoxFunction(previousMessageBox_);
     SetFileChooserFunction(previousChooser_);
+    SetSaveChangesQuestionFunction(previousQuestion_);
+    SetSaveFileChooserFunction(previousSaveChooser_);
 }
 
 }  // namespace driver

@@ -45,14 +45,29 @@ public:
 
     // The chooser's next answers, in order: a path, or nothing for Cancel.
     void AnswerChooser(std::optional<QString> answer) { answers_.push_back(std::move(answer)); }
+    // The save-mode chooser's next answers, in order: a path and a filter, or nothing.
+    void AnswerSaveChooser(std::optional<ChosenFile> answer) {
+        saveAnswers_.push_back(std::move(answer));
+    }
+    // The next answers to the save-changes question, in order.
+    void AnswerSaveChanges(SaveChangesAnswer answer) { questionAnswers_.push_back(answer); }
+    // The answer to every save-changes question once the prepared ones are used up.
+    void AnswerEverySaveChanges(SaveChangesAnswer answer) { everyAnswer_ = answer; }
 
-    std::vector<std::pair<QString, QString>> messages;  // (text, caption) of each message box
-    QStringList chooserFilters;                         // the filter of each chooser shown
+    std::vector<std::pair<QString, QString>> messages;   // (text, caption) of each message box
+    QStringList chooserFilters;                          // the filter of each chooser shown
+    std::vector<QStringList> saveChooserFilters;         // the filters of each save chooser
+    std::vector<std::pair<QString, QString>> questions;  // (text, caption) of each question
 
 private:
     std::deque<std::optional<QString>> answers_;
+    std::deque<std::optional<ChosenFile>> saveAnswers_;
+    std::deque<SaveChangesAnswer> questionAnswers_;
+    std::optional<SaveChangesAnswer> everyAnswer_;
     MessageBoxFunction previousMessageBox_;
     FileChooserFunction previousChooser_;
+    SaveChangesQuestionFunction previousQuestion_;
+    SaveFileChooserFunction previousSaveChooser_;
 };
 
 }  // namespace driver

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+#include <QTreeWidget>
+
+#include <cstdint>
+
+// A read-only list of rows in columns under headings. Each row carries a 32-bit value, handed
+// back when the row is activated: double-clicked, or Enter pressed on it.
+class ReportList : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit ReportList(QWidget* parent = nullptr);
+
+    void SetColumns(const QStringList& headings);
+    void AddRow(const QStringList& cells, std::uint32_t value);
+    void RemoveAllRows() { clear(); }
+    [[nodiscard]] int RowCount() const { return topLevelItemCount(); }
+    [[nodiscard]] QStringList RowCells(int row) const;
+
+signals:
+    void RowActivated(std::uint32_t value);
+};
