@@ -148,8 +148,10 @@ RomFileResult Save(int folder, const SaveTarget& target, const char* data, std::
                          : kRomCannotOpen;
     }
     const struct stat& old = *target.existing;
-    // A replacement is a new inode: the file's other names would keep the old one.
-    if (old.st_nlink == 1) {
+    // A replacement is a new inode: the file's other names would keep the old one. A file that
+    // another save replaced just after it was looked at has no name left (no links): the new file
+    // replaces whatever is there now, as that save did.
+    if (old.st_nlink <= 1) {
         // Private from the start: the old file's permissions come before any byte does.
         std::optional<SaveTemporary> temporary =
             SaveTemporary::Create(folder, target.name, old.st_mode & 0600);
