@@ -32,14 +32,15 @@ if [ ! -f "$cache/gtest/lib/libgtest.a" ]; then
 fi
 
 # Runs a Windows program under Wine, finding the cross-built Qt and the MinGW runtime; CTest runs
-# every test through it. Crashes end the program at once, without Wine's debugger.
+# every test through it.
 winpath() { printf 'Z:%s' "$1" | tr / '\\'; }
-runtime="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
-pthread="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")"
+mingw_dll_folder() { dirname "$(realpath -s "$(x86_64-w64-mingw32-g++-posix -print-file-name="$1")")"; }
+runtime="$(mingw_dll_folder libstdc++-6.dll)"
+pthread="$(mingw_dll_folder libwinpthread-1.dll)"
 cat >"$cache/wine-run.sh.new" <<EOF
 #!/bin/sh
 export WINEPREFIX="$cache/wineprefix" WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPATH='$(winpath "$cache/qt/bin");$(winpath "$runtime");$(winpath "$pthread")'
 exec wine "\$@"
 EOF

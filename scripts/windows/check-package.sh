@@ -12,7 +12,7 @@ version="$(basename "$zip" | sed 's/^orvanta-\(.*\)-win64\.zip$/\1/')"
 
 work="$(mktemp -d)"
 trap 'for p in "$work"/prefix-*; do WINEPREFIX="$p" wineserver -k 2>/dev/null || true; done; rm -rf "$work"' EXIT
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset WINEPATH QT_QPA_PLATFORM QT_PLUGIN_PATH
 
 fail() { echo "Windows package: $*" >&2; exit 1; }
