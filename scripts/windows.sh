@@ -42,6 +42,9 @@ cat >"$cache/wine-run.sh.new" <<EOF
 export WINEPREFIX="$cache/wineprefix" WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPATH='$(winpath "$cache/qt/bin");$(winpath "$runtime");$(winpath "$pthread")'
+# The Wine server outlives the program that starts it. Started apart from the program's output,
+# which CTest reads to its end, so that no test waits for the server to quit.
+wineserver </dev/null >/dev/null 2>&1 || true
 exec wine "\$@"
 EOF
 chmod +x "$cache/wine-run.sh.new"

@@ -24,8 +24,10 @@ printf '\n\r\n' | dd of="$rom" bs=1 seek=16 conv=notrunc status=none
 crc="$(gzip -c "$rom" | tail -c 8 | head -c 4 | od -An -tx4 | tr -d ' ')"
 md5="$(md5sum "$rom" | cut -d' ' -f1)"
 
+# A new prefix, its server kept running apart from the output read below until the end.
 new_prefix() {
     export WINEPREFIX="$work/prefix-$1"
+    wineserver -p </dev/null >/dev/null 2>&1
     wineboot -i >/dev/null 2>&1
 }
 
@@ -56,6 +58,7 @@ check_programs() {
         wineserver -k
         exit 1' _ "$folder/orvanta.exe" "$(winepath -w "$rom")" ||
         fail "orvanta.exe showed no window titled Orvanta within a minute"
+    wineserver -p </dev/null >/dev/null 2>&1
 }
 
 printf 'PATCH' >"$work/empty.ips"
