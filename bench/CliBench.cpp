@@ -1,12 +1,12 @@
 #include "bench/BenchImage.h"
-#include "cli/BpsPatch.h"
+#include "changes/BpsPatch.h"
+#include "changes/GameTable.h"
+#include "changes/IpsPatch.h"
+#include "changes/RomDiff.h"
+#include "changes/RomInfo.h"
+#include "changes/TableEdits.h"
+#include "changes/TableText.h"
 #include "cli/CliFiles.h"
-#include "cli/GameTable.h"
-#include "cli/IpsPatch.h"
-#include "cli/RomDiff.h"
-#include "cli/RomInfo.h"
-#include "cli/TableEdits.h"
-#include "cli/TableText.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -61,7 +61,7 @@ int RunCli(const QStringList& args) {
         }
         throw CliError(
             QStringLiteral("unknown command \"%1\"\nTry 'orvanta-cli --help'.").arg(first));
-    } catch (const CliError& error) {
+    } catch (const ChangeError& error) {
         PrintError(error.Message());
     } catch (const std::bad_alloc&) {
         PrintError(QStringLiteral("out of memory"));

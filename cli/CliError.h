@@ -1,17 +1,10 @@
 #pragma once
 
-#include <QString>
+#include "changes/ChangeError.h"
 
-#include <stdexcept>
-
-// A failure that ends a command with exit status 2; `message` is shown on standard error.
-class CliError : public std::runtime_error {
+// A failure that ends a command with exit status 2; `message` is shown on standard error. The
+// core's own ChangeError ends a command the same way.
+class CliError : public ChangeError {
 public:
-    explicit CliError(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
-
-    [[nodiscard]] const QString& Message() const { return message_; }
-
-private:
-    QString message_;
+    using ChangeError::ChangeError;
 };

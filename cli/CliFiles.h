@@ -1,5 +1,6 @@
 #pragma once
 
+#include "changes/SizeLimit.h"
 #include "rom/RomStore.h"
 
 #include <QByteArray>
@@ -7,9 +8,6 @@
 
 // Inputs and outputs of the commands. A path of "-" stands for standard input or output. Every
 // failure throws CliError with a message that names the file.
-
-// The largest input any command reads; files of patchable games are far smaller.
-inline constexpr qint64 kMaxInputSize = qint64{64} * 1024 * 1024;
 
 [[nodiscard]] bool IsStdio(const QString& path);
 

@@ -1,6 +1,6 @@
+#include "changes/RomDiff.h"
 #include "cli/CliFiles.h"
 #include "cli/CommandLine.h"
-#include "cli/RomDiff.h"
 
 int RunDiff(const QStringList& args) {
     QCommandLineParser parser;

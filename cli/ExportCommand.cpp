@@ -1,7 +1,7 @@
+#include "changes/TableText.h"
 #include "cli/CliError.h"
 #include "cli/CliFiles.h"
 #include "cli/CommandLine.h"
-#include "cli/TableText.h"
 
 #include <QDir>
 #include <QFileInfo>

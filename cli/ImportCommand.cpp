@@ -1,7 +1,7 @@
+#include "changes/TableEdits.h"
 #include "cli/CliError.h"
 #include "cli/CliFiles.h"
 #include "cli/CommandLine.h"
-#include "cli/TableEdits.h"
 
 int RunImport(const QStringList& args) {
     QCommandLineParser parser;
@@ -52,9 +52,11 @@ int RunImport(const QStringList& args) {
         for (const EditProblem& problem : problems) {
             lines.append(problem.Text());
         }
-        throw CliError(
-            lines.join(u'\n') +
-            QStringLiteral("\nimport: %1 problems; nothing was written").arg(problems.size()));
+        throw CliError(lines.join(u'\n') +
+                       (problems.size() == 1
+                            ? QStringLiteral("\nimport: 1 problem; nothing was written")
+                            : QStringLiteral("\nimport: %1 problems; nothing was written")
+                                  .arg(problems.size())));
     }
     RomImage edited = image;
     edits.Apply(edited);

@@ -1,6 +1,6 @@
+#include "changes/RomInfo.h"
 #include "cli/CliFiles.h"
 #include "cli/CommandLine.h"
-#include "cli/RomInfo.h"
 
 int RunInfo(const QStringList& args) {
     QCommandLineParser parser;

@@ -1,33 +1,21 @@
-#include "cli/BpsPatch.h"
+#include "changes/RomPatch.h"
 #include "cli/CliError.h"
 #include "cli/CliFiles.h"
 #include "cli/CommandLine.h"
-#include "cli/IpsPatch.h"
 
 #include <optional>
 
 namespace {
 
-enum class PatchFormat { kIps, kBps };
-
 const char kPatchUsage[] =
     R"(Usage: orvanta-cli patch create ORIGINAL MODIFIED -o PATCH [--format ips|bps]
-       orvanta-cli patch apply ROM PATCH -o OUT [--format ips|bps]
-Makes or applies an IPS or BPS patch. The format follows the patch file's extension (.ips,
-.bps), else --format; apply also recognises a patch by its first bytes.
+       orvanta-cli patch apply ROM PATCH -o OUT
+Makes or applies an IPS or BPS patch. create writes the format that the patch's extension
+(.ips, .bps) names, else the one --format names; a --format that contradicts the extension is
+an error. apply reads the format from the patch's own first bytes ("PATCH" or "BPS1").
 
 Run 'orvanta-cli patch create --help' or 'orvanta-cli patch apply --help' for the options.
 )";
-
-std::optional<PatchFormat> FormatNamed(const QString& name) {
-    if (name.compare(u"ips", Qt::CaseInsensitive) == 0) {
-        return PatchFormat::kIps;
-    }
-    if (name.compare(u"bps", Qt::CaseInsensitive) == 0) {
-        return PatchFormat::kBps;
-    }
-    return std::nullopt;
-}
 
 // What a patch action works on, once its command line is checked and its inputs are read.
 struct PatchRun {
@@ -47,6 +35,7 @@ struct PatchCommandText {
     const char* secondDescription;
     const char* outputDescription;
     const char* missingOutput;
+    const char* formatDescription;  // none for a command without --format
 };
 
 // No run for --help.
@@ -57,10 +46,12 @@ std::optional<PatchRun> ParsePatchCommand(const QStringList& args, const PatchCo
     parser.addPositionalArgument(text.secondName, text.secondDescription);
     const QCommandLineOption output = OutputOption(QString::fromUtf8(text.outputDescription));
     const QCommandLineOption format(QStringLiteral("format"),
-                                    QStringLiteral("ips or bps; needed when the patch's name has "
-                                                   "neither extension."),
+                                    QString::fromUtf8(text.formatDescription),
                                     QStringLiteral("FORMAT"));
-    parser.addOptions({output, format});
+    parser.addOption(output);
+    if (text.formatDescription) {
+        parser.addOption(format);
+    }
     const QString command = QString::fromUtf8(text.command);
     if (!ParseCommand(parser, args, command, 2, 2)) {
         return std::nullopt;
@@ -75,7 +66,7 @@ std::optional<PatchRun> ParsePatchCommand(const QStringList& args, const PatchCo
         throw CliError(QStringLiteral("%1: standard input can be read only once").arg(command));
     }
     run.output = parser.value(output);
-    if (parser.isSet(format)) {
+    if (text.formatDescription && parser.isSet(format)) {
         run.format = parser.value(format);
     }
     run.first = ReadInput(run.inputs[0]);
@@ -83,26 +74,32 @@ std::optional<PatchRun> ParsePatchCommand(const QStringList& args, const PatchCo
     return run;
 }
 
-// --format first, then the extension of `patchPath`, then the patch's first bytes if known.
-PatchFormat ChooseFormat(const PatchRun& run, const QString& patchPath, const QByteArray& patch) {
-    if (run.format) {
-        if (const auto format = FormatNamed(*run.format)) {
-            return *format;
+QString FormatName(PatchFormat format) {
+    return format == PatchFormat::kIps ? QStringLiteral("ips") : QStringLiteral("bps");
+}
+
+// The output's extension, and --format where given; the two must agree.
+PatchFormat CreatedFormat(const PatchRun& run) {
+    const auto byName = PatchFormatOfFileName(run.output);
+    if (!run.format) {
+        if (byName) {
+            return *byName;
         }
+        throw CliError(QStringLiteral("patch create: cannot tell the format of %1: name it .ips "
+                                      "or .bps, or give --format ips or bps")
+                           .arg(run.output));
+    }
+    const auto named = PatchFormatNamed(*run.format);
+    if (!named) {
         throw CliError(
-            QStringLiteral("patch: unknown format \"%1\": use ips or bps").arg(*run.format));
+            QStringLiteral("patch create: unknown format \"%1\": use ips or bps").arg(*run.format));
     }
-    if (const auto format = FormatNamed(patchPath.section(u'.', -1))) {
-        return *format;
+    if (byName && *byName != *named) {
+        throw CliError(
+            QStringLiteral("patch create: --format %1 contradicts the name %2, which says %3")
+                .arg(*run.format, run.output, FormatName(*byName)));
     }
-    if (patch.startsWith("PATCH")) {
-        return PatchFormat::kIps;
-    }
-    if (patch.startsWith("BPS1")) {
-        return PatchFormat::kBps;
-    }
-    throw CliError(QStringLiteral("patch: cannot tell the format of %1: give --format ips or bps")
-                       .arg(patchPath));
+    return *named;
 }
 
 int Create(const QStringList& args) {
@@ -110,30 +107,42 @@ int Create(const QStringList& args) {
         args,
         {"patch create", "Makes a patch that turns ORIGINAL into MODIFIED.", "ORIGINAL",
          "The unmodified file.", "MODIFIED", "The modified file.",
-         "Write the patch to FILE (- for standard output).", "give the patch file with -o PATCH"});
+         "Write the patch to FILE (- for standard output).", "give the patch file with -o PATCH",
+         "ips or bps; needed when the patch's name has neither extension, and must agree\n"
+         "with it otherwise."});
     if (!run) {
         return kExitOk;
     }
-    const bool ips = ChooseFormat(*run, run->output, {}) == PatchFormat::kIps;
-    WriteOutput(run->output,
-                ips ? CreateIps(run->first, run->second) : CreateBps(run->first, run->second));
+    WriteOutput(run->output, CreatePatch(CreatedFormat(*run), run->first, run->second));
     return kExitOk;
 }
 
 int Apply(const QStringList& args) {
     const auto run = ParsePatchCommand(
         args, {"patch apply",
-               "Applies PATCH to ROM and writes the result. A BPS patch is refused when it is\n"
-               "damaged or was made for another file; nothing is written then.",
+               "Applies PATCH to ROM and writes the result. The patch's own first bytes say\n"
+               "whether it is IPS or BPS. A BPS patch is refused when it is damaged or was made\n"
+               "for another file; nothing is written then. A result of another size than ROM is\n"
+               "written with a warning.",
                "ROM", "The file to patch.", "PATCH", "The IPS or BPS patch.",
                "Write the patched file to FILE (- for standard output).",
-               "give the output file with -o OUT"});
+               "give the output file with -o OUT", nullptr});
     if (!run) {
         return kExitOk;
     }
-    const bool ips = ChooseFormat(*run, run->inputs[1], run->second) == PatchFormat::kIps;
-    WriteOutput(run->output,
-                ips ? ApplyIps(run->first, run->second) : ApplyBps(run->first, run->second));
+    const QByteArray patched = ApplyPatch(run->first, run->second);
+    if (patched.size() != run->first.size()) {
+        // The path goes in last: text put in by arg() is not scanned again.
+        PrintError(QStringLiteral("warning: %6: the patch changes the file's size from %1 to %2 "
+                                  "(0x%3) bytes; Orvanta opens only ROM images of %4 (0x%5) bytes")
+                       .arg(run->first.size())
+                       .arg(patched.size())
+                       .arg(patched.size(), 0, 16)
+                       .arg(kRomSize)
+                       .arg(kRomSize, 0, 16)
+                       .arg(run->inputs[0]));
+    }
+    WriteOutput(run->output, patched);
     return kExitOk;
 }
 

@@ -1,4 +1,5 @@
-#include "tests/cli/CliFixture.h"
+#include "changes/RomPatch.h"
+#include "tests/changes/TableFixture.h"
 #include "tests/support/FailingSave.h"
 #include "tests/support/MonsterFixture.h"
 #include "tests/support/RomFixture.h"
@@ -173,6 +174,66 @@ TEST_F(CliProcessTest, AFailingSaveLeavesTheRomAsItWas) {
     EXPECT_EQ(fixture::ReadFile(Path("rom.nes")), fixture::Bytes(rom_));
 }
 
+TEST_F(CliProcessTest, ApplyReadsThePatchsFormatFromItsFirstBytesWhateverItsName) {
+    RomImage edited = rom_;
+    edited[0x34BD1] ^= 0xFF;
+    fixture::WriteFile(Path("edited.nes"), fixture::Bytes(edited));
+    ASSERT_EQ(
+        Cli({"patch", "create", "rom.nes", "edited.nes", "-o", "edit", "--format", "ips"}).exitCode,
+        0);
+    EXPECT_TRUE(fixture::ReadFile(Path("edit")).startsWith("PATCH"));
+    QFile::rename(Path("edit"), Path("edit.bps"));  // an IPS patch under a BPS name
+    const CliRun run = Cli({"patch", "apply", "rom.nes", "edit.bps", "-o", "patched.nes"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(fixture::ReadFile(Path("patched.nes")), fixture::Bytes(edited));
+}
+
+// The window makes and applies patches through the core; the command line must agree with it.
+TEST_F(CliProcessTest, PatchesOfTheCoreAndOfTheCommandLineApplyEachWithTheOther) {
+    RomImage edited = rom_;
+    edited[fixture::RecordOffsetIn(rom_, 80) + 8] = 0x14;
+    edited[0x21E64] = 0x99;
+    fixture::WriteFile(Path("edited.nes"), fixture::Bytes(edited));
+    for (const PatchFormat format : {PatchFormat::kIps, PatchFormat::kBps}) {
+        const QString ours = format == PatchFormat::kIps ? "core.ips" : "core.bps";
+        fixture::WriteFile(Path(ours), CreatePatch(format, rom_, edited));
+        ASSERT_EQ(Cli({"patch", "apply", "rom.nes", ours, "-o", "patched.nes"}).exitCode, 0);
+        EXPECT_EQ(fixture::ReadFile(Path("patched.nes")), fixture::Bytes(edited));
+
+        const QString theirs = format == PatchFormat::kIps ? "cli.ips" : "cli.bps";
+        ASSERT_EQ(Cli({"patch", "create", "rom.nes", "edited.nes", "-o", theirs}).exitCode, 0);
+        const PatchedImage patched = ApplyPatchToImage(rom_, fixture::ReadFile(Path(theirs)));
+        ASSERT_TRUE(patched.image.has_value()) << patched.refusal.toStdString();
+        EXPECT_EQ(*patched.image, edited);
+    }
+}
+
+TEST_F(CliProcessTest, AnIpsPatchGrowingTheRomIsAppliedWithAWarningGivingTheNewSize) {
+    // One record of two bytes at 0xFFFFFE: the result is 16 MiB long.
+    fixture::WriteFile(Path("grow.ips"), QByteArray("PATCH\xFF\xFF\xFE\x00\x02"
+                                                    "abEOF",
+                                                    15));
+    const CliRun run = Cli({"patch", "apply", "rom.nes", "grow.ips", "-o", "grown.bin"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err,
+              "orvanta-cli: warning: rom.nes: the patch changes the file's size from 393232 to "
+              "16777216 (0x1000000) bytes; Orvanta opens only ROM images of 393232 (0x60010) "
+              "bytes\n");
+    const QByteArray grown = fixture::ReadFile(Path("grown.bin"));
+    EXPECT_EQ(grown.size(), 0x1000000);
+    EXPECT_EQ(grown.last(2), "ab");
+}
+
+TEST_F(CliProcessTest, ImportCountsItsProblemsInWords) {
+    fixture::WriteFile(Path("one.csv"), "armor,Defense\nNo Armor,100\n");
+    fixture::WriteFile(Path("two.csv"), "armor,Defense\nNo Armor,100\nNo Shield,1FF\n");
+    EXPECT_TRUE(Cli({"import", "rom.nes", "one.csv", "-o", "out.nes"})
+                    .err.endsWith("import: 1 problem; nothing was written\n"));
+    EXPECT_TRUE(Cli({"import", "rom.nes", "two.csv", "-o", "out.nes"})
+                    .err.endsWith("import: 2 problems; nothing was written\n"));
+    EXPECT_FALSE(QFile::exists(Path("out.nes")));
+}
+
 struct BadRun {
     const char* name;
     QStringList args;
@@ -238,6 +299,15 @@ const BadRun kBadRuns[] = {
     {"PatchApplyUnknownPatch",
      {"patch", "apply", "rom.nes", "bad.json", "-o", "out.json"},
      "cannot tell the format"},
+    {"PatchCreateFormatContradictingTheExtension",
+     {"patch", "create", "rom.nes", "other.nes", "-o", "out.json.ips", "--format", "bps"},
+     "--format bps contradicts the name out.json.ips, which says ips"},
+    {"PatchCreateUnknownFormatOption",
+     {"patch", "create", "rom.nes", "other.nes", "-o", "out.json", "--format", "ups"},
+     "unknown format \"ups\": use ips or bps"},
+    {"PatchApplyHasNoFormatOption",
+     {"patch", "apply", "rom.nes", "good.ips", "-o", "out.json", "--format", "bps"},
+     "Unknown option 'format'"},
 };
 
 class BadRunTest : public CliProcessTest, public testing::WithParamInterface<BadRun> {};
@@ -264,6 +334,7 @@ TEST_P(BadRunTest, ExitsWithTwoNamingTheProblemAndWritesNothing) {
     EXPECT_TRUE(run.err.contains(QString::fromUtf8(GetParam().message))) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_FALSE(QFile::exists(Path("out.json")));
+    EXPECT_FALSE(QFile::exists(Path("out.json.ips")));
     EXPECT_FALSE(QFile::exists(Path("bad.json.csv")));
     EXPECT_EQ(fixture::ReadFile(Path("rom.nes")), fixture::Bytes(rom_));
 }

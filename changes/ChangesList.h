@@ -1,0 +1,44 @@
+#pragma once
+
+#include "rom/RomStore.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// The changes since a file was opened, as the main window lists them: by table, entry and field
+// with both values as the editors show them, then every other changed byte as offset ranges.
+
+// The editor that shows a field row's entry.
+enum class ChangeEditor { kArmor, kWeapons, kGoldDrops, kMonsters, kShops };
+
+struct FieldChangeRow {
+    QString table;   // "Monsters"
+    QString entry;   // "(80) Blue Slime", as the editor's entry list labels it in the working image
+    QString field;   // "HP", the label beside the field in the editor
+    QString before;  // "A": hexadecimal as the editor shows it; empty where the field is absent
+    QString after;
+    ChangeEditor editor = ChangeEditor::kArmor;
+    std::uint32_t item = 0;  // the entry's item value in that editor's list
+};
+
+struct ByteChangeRow {
+    std::size_t first = 0;
+    std::size_t last = 0;  // inclusive
+    std::size_t count = 0;
+    QString offsets;  // "1AC10-1AC11", or "34BF3" for one byte
+};
+
+struct ChangesList {
+    std::vector<FieldChangeRow> fields;  // in the order of the editors' menu, then of the entries
+    std::vector<ByteChangeRow> otherBytes;
+
+    [[nodiscard]] bool Empty() const { return fields.empty() && otherBytes.empty(); }
+    // The number of changed bytes that no field row explains.
+    [[nodiscard]] std::size_t OtherByteCount() const;
+};
+
+// The changes from `opened` (the file as opened) to `working`.
+[[nodiscard]] ChangesList ListChanges(const RomImage& opened, const RomImage& working);

@@ -1,0 +1,55 @@
+#include "changes/GameTable.h"
+
+#include "changes/ByteTableView.h"
+#include "changes/MonsterTableView.h"
+#include "changes/ShopTableView.h"
+#include "editors/ArmorTable.h"
+#include "editors/GoldDropTable.h"
+#include "editors/WeaponTable.h"
+
+int GameTable::FieldIndex(QStringView name) const {
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        if (fields_[i].name == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+std::vector<int> GameTable::Refused(const RomImage& image, std::uint32_t entry,
+                                    const FieldValues& edits) const {
+    const FieldValues current = Read(image, entry);
+    std::vector<int> refused;
+    for (std::size_t f = 0; f < edits.size(); ++f) {
+        if (edits[f] && !current[f]) {
+            refused.push_back(static_cast<int>(f));
+        }
+    }
+    return refused;
+}
+
+const std::vector<const GameTable*>& GameTables() {
+    static const ArmorTable armorTable;
+    static const WeaponTable weaponTable;
+    static const GoldDropTable goldDropTable;
+    static const ByteTableView armor(QStringLiteral("armor"), QStringLiteral("Armor"), armorTable,
+                                     ArmorTable::kFieldNames);
+    static const ByteTableView weapons(QStringLiteral("weapons"), QStringLiteral("Weapons"),
+                                       weaponTable, WeaponTable::kFieldNames);
+    static const ByteTableView goldDrops(QStringLiteral("golddrops"), QStringLiteral("Gold Drops"),
+                                         goldDropTable, GoldDropTable::kFieldNames);
+    static const MonsterTableView monsters;
+    static const ShopTableView shops;
+    static const std::vector<const GameTable*> tables = {&armor, &weapons, &goldDrops, &monsters,
+                                                         &shops};
+    return tables;
+}
+
+const GameTable* FindGameTable(QStringView key) {
+    for (const GameTable* table : GameTables()) {
+        if (table->Key() == key) {
+            return table;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "rom/RomStore.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// One change to the working image, kept as the runs of bytes it changed, each with its bytes
+// before and after: undoing writes the old bytes back, redoing the new ones. A step costs only
+// the bytes it changed, so a long history stays small.
+
+struct ChangedRun {
+    std::size_t offset = 0;
+    std::vector<std::uint8_t> before;
+    std::vector<std::uint8_t> after;  // as long as `before`
+};
+
+class ImageStep {
+public:
+    // The bytes in which `after` differs from `before`.
+    ImageStep(const RomImage& before, const RomImage& after);
+
+    // Writes the bytes as they were before the step, or as the step left them.
+    void Undo(RomImage& image) const;
+    void Redo(RomImage& image) const;
+
+    // No byte changed: such a step need not be kept.
+    [[nodiscard]] bool Empty() const { return runs_.empty(); }
+    // Whether any changed byte lies in [offset, offset + length).
+    [[nodiscard]] bool Touches(std::size_t offset, std::size_t length) const;
+    [[nodiscard]] const std::vector<ChangedRun>& Runs() const { return runs_; }
+    [[nodiscard]] std::size_t ChangedBytes() const;
+
+private:
+    std::vector<ChangedRun> runs_;  // in ascending order, never adjacent
+};

@@ -1,0 +1,206 @@
+#include "changes/MonsterTableView.h"
+
+#include "monsters/MonsterBitFields.h"
+#include "monsters/MonsterCatalogue.h"
+#include "monsters/MonsterFieldNames.h"
+#include "monsters/MonsterRecordCopy.h"
+#include "monsters/MonsterTable.h"
+
+#include <array>
+
+namespace {
+
+// What a view field stands for: a whole record field, or one part of field 20.
+enum class FieldPiece { kWhole, kResistance, kGoldDrop };
+
+struct ViewField {
+    int recordField;
+    FieldPiece piece;
+    std::uint8_t bit = 0;  // the resistance bit
+};
+
+// The record fields in order, with field 20 replaced by its five controls.
+std::vector<ViewField> ViewFields() {
+    std::vector<ViewField> fields;
+    for (int k = 0; k < kMonsterFieldCount; ++k) {
+        if (k != kUnlabelledMonsterField) {
+            fields.push_back({k, FieldPiece::kWhole});
+            continue;
+        }
+        for (std::size_t r = 0; r < kResistanceNames.size(); ++r) {
+            fields.push_back({k, FieldPiece::kResistance, static_cast<std::uint8_t>(1u << r)});
+        }
+        fields.push_back({k, FieldPiece::kGoldDrop});
+    }
+    return fields;
+}
+
+const std::vector<ViewField>& Map() {
+    static const std::vector<ViewField> fields = ViewFields();
+    return fields;
+}
+
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::vector<TableField> NamedFields() {
+    std::vector<TableField> fields;
+    std::size_t resistance = 0;
+    for (const ViewField& field : Map()) {
+        switch (field.piece) {
+            case FieldPiece::kWhole:
+                fields.push_back({Latin1(kMonsterFieldNames[field.recordField]), 0xFF});
+                break;
+            case FieldPiece::kResistance:
+                fields.push_back({Latin1(kResistanceNames[resistance++]), 1});
+                break;
+            case FieldPiece::kGoldDrop:
+                fields.push_back({Latin1(kGoldDropName), 0x0F});
+                break;
+        }
+    }
+    return fields;
+}
+
+std::uint32_t PartValue(const ViewField& field, std::uint8_t byte) {
+    switch (field.piece) {
+        case FieldPiece::kResistance:
+            return IsBitSet(byte, field.bit) ? 1 : 0;
+        case FieldPiece::kGoldDrop:
+            return GoldDropIndex(byte);
+        case FieldPiece::kWhole:
+            break;
+    }
+    return byte;
+}
+
+std::uint8_t WithPart(const ViewField& field, std::uint8_t byte, std::uint32_t value) {
+    switch (field.piece) {
+        case FieldPiece::kResistance:
+            return WithBit(byte, field.bit, value != 0);
+        case FieldPiece::kGoldDrop:
+            return ComposeField20(byte & kResistanceMask, static_cast<std::uint8_t>(value));
+        case FieldPiece::kWhole:
+            break;
+    }
+    return static_cast<std::uint8_t>(value);
+}
+
+// The record's values with the edits in place, and the fields they name.
+struct EditedRecord {
+    MonsterValues values;
+    std::array<bool, kMonsterFieldCount> given{};
+};
+
+EditedRecord Edited(const MonsterValues& stored, const FieldValues& edits) {
+    EditedRecord edited{stored, {}};
+    for (std::size_t i = 0; i < Map().size(); ++i) {
+        if (!edits[i]) {
+            continue;
+        }
+        const ViewField& field = Map()[i];
+        edited.values[field.recordField] =
+            WithPart(field, edited.values[field.recordField], *edits[i]);
+        edited.given[field.recordField] = true;
+    }
+    return edited;
+}
+
+}  // namespace
+
+MonsterTableView::MonsterTableView()
+    : GameTable(QStringLiteral("monsters"), QStringLiteral("Monsters"), NamedFields()) {}
+
+std::vector<TableEntry> MonsterTableView::Entries(const RomImage& image) const {
+    std::vector<TableEntry> entries;
+    for (int i = 0; i < kMonsterCount; ++i) {
+        const auto index = static_cast<MonsterIndex>(i);
+        entries.push_back({MonsterLabel(index, MonsterRecordOffset(image, index)),
+                           static_cast<std::uint32_t>(i)});
+    }
+    return entries;
+}
+
+FieldValues MonsterTableView::Read(const RomImage& image, std::uint32_t entry) const {
+    const auto index = static_cast<MonsterIndex>(entry);
+    const MonsterRecord record = ReadMonsterRecord(image, index);
+    const int length = MonsterRecordLength(index);
+    FieldValues values(Map().size());
+    for (std::size_t i = 0; i < Map().size(); ++i) {
+        const ViewField& field = Map()[i];
+        if (FieldPresent(length, record.values, field.recordField)) {
+            values[i] = PartValue(field, record.values[field.recordField]);
+        }
+    }
+    return values;
+}
+
+std::vector<std::size_t> MonsterTableView::FieldOffsets(const RomImage& image, std::uint32_t entry,
+                                                        int field) const {
+    const auto index = static_cast<MonsterIndex>(entry);
+    const MonsterRecord record = ReadMonsterRecord(image, index);
+    const int length = MonsterRecordLength(index);
+    const int wanted = Map()[field].recordField;
+    std::size_t position = record.Offset();
+    for (int k = 0; k < kMonsterFieldCount; ++k) {
+        if (!FieldPresent(length, record.values, k)) {
+            continue;
+        }
+        if (k == wanted) {
+            return {position};
+        }
+        ++position;
+    }
+    return {};
+}
+
+std::vector<int> MonsterTableView::Refused(const RomImage& image, std::uint32_t entry,
+                                           const FieldValues& edits) const {
+    const auto index = static_cast<MonsterIndex>(entry);
+    const int length = MonsterRecordLength(index);
+    const MonsterValues written = Edited(ReadMonsterRecord(image, index).values, edits).values;
+    const FieldValues current = Read(image, entry);
+    std::vector<int> refused;
+    for (std::size_t f = 0; f < edits.size(); ++f) {
+        // A field the new layout drops is still accepted with the value it holds now, as an
+        // export holds it: leaving it unwritten loses nothing.
+        if (edits[f] && !FieldPresent(length, written, Map()[f].recordField) &&
+            current[f] != edits[f]) {
+            refused.push_back(static_cast<int>(f));
+        }
+    }
+    return refused;
+}
+
+void MonsterTableView::Write(RomImage& image, std::uint32_t entry, const FieldValues& edits) const {
+    const auto index = static_cast<MonsterIndex>(entry);
+    MonsterRecordCopy copy;
+    copy.FillRecord(image, index);  // a save reads and writes this record only
+    const EditedRecord edited = Edited(copy.Record(index).values, edits);
+
+    // First the fields the shown layout has, then those that its new field 10 brings in.
+    std::array<bool, kMonsterFieldCount> shownBefore{};
+    MonsterFieldBytes first{};
+    for (int k = 0; k < kMonsterFieldCount; ++k) {
+        shownBefore[k] = copy.FieldPresent(index, k);
+        if (edited.given[k] && shownBefore[k]) {
+            first[k] = edited.values[k];
+        }
+    }
+    copy.Save(image, index, first);
+
+    // The brought-in fields now hold the image's bytes, which a partial field 20 builds on.
+    const EditedRecord shownAfter = Edited(copy.Record(index).values, edits);
+    MonsterFieldBytes second{};
+    bool broughtIn = false;
+    for (int k = 0; k < kMonsterFieldCount; ++k) {
+        if (edited.given[k] && !shownBefore[k] && copy.FieldPresent(index, k)) {
+            second[k] = shownAfter.values[k];
+            broughtIn = true;
+        }
+    }
+    if (broughtIn) {
+        copy.Save(image, index, second);
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "changes/GameTable.h"
+
+// The monster records as the monster editor shows them: a field per data field, and field 20 as
+// its four resistance boxes (0 or 1) and its gold drop selector (the index, 0 to F). A field
+// absent in a record's layout has no value.
+class MonsterTableView : public GameTable {
+public:
+    MonsterTableView();
+
+    [[nodiscard]] std::vector<TableEntry> Entries(const RomImage& image) const override;
+    [[nodiscard]] FieldValues Read(const RomImage& image, std::uint32_t entry) const override;
+    [[nodiscard]] std::vector<std::size_t> FieldOffsets(const RomImage& image, std::uint32_t entry,
+                                                        int field) const override;
+    // Presence follows the layout the record is written in: field 10 as edited, else as stored. A
+    // field that layout drops is accepted only with the value it holds now.
+    [[nodiscard]] std::vector<int> Refused(const RomImage& image, std::uint32_t entry,
+                                           const FieldValues& edits) const override;
+    // Saves as the editor does (MonsterRecordCopy::Save): the record is written in the layout its
+    // new field 10 selects. A field that the new layout brings in is then saved as a second save
+    // after showing the entry again would save it.
+    void Write(RomImage& image, std::uint32_t entry, const FieldValues& edits) const override;
+};

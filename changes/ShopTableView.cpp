@@ -1,0 +1,81 @@
+#include "changes/ShopTableView.h"
+
+#include "shops/ShopList.h"
+#include "shops/ShopSlotNames.h"
+#include "shops/ShopTable.h"
+
+namespace {
+
+// Fields alternate: slot 1's item, slot 1's price, slot 2's item, and so on.
+constexpr int kFieldsPerSlot = 2;
+
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::vector<TableField> NamedFields() {
+    std::vector<TableField> fields;
+    for (const std::string_view slot : kSlotNames) {
+        fields.push_back({Latin1(slot) + u' ' + Latin1(kSlotItemName), 0xFF});
+        fields.push_back({Latin1(slot) + u' ' + Latin1(kSlotPriceName), 0xFFFF});
+    }
+    return fields;
+}
+
+bool IsPrice(int field) {
+    return field % kFieldsPerSlot == 1;
+}
+
+}  // namespace
+
+ShopTableView::ShopTableView()
+    : GameTable(QStringLiteral("shops"), QStringLiteral("Shops"), NamedFields()) {}
+
+std::vector<TableEntry> ShopTableView::Entries(const RomImage& /*image*/) const {
+    std::vector<TableEntry> entries;
+    for (const ShopEntry& shop : ShopList()) {
+        entries.push_back({QString(shop.label), shop.slotOffset});
+    }
+    return entries;
+}
+
+FieldValues ShopTableView::Read(const RomImage& image, std::uint32_t entry) const {
+    FieldValues values(Fields().size());
+    if (const auto record = ReadShop(image, entry)) {
+        for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+            values[kFieldsPerSlot * slot] = record->items[slot];
+            values[kFieldsPerSlot * slot + 1] = record->prices[slot];
+        }
+    }
+    return values;
+}
+
+std::vector<std::size_t> ShopTableView::FieldOffsets(const RomImage& /*image*/, std::uint32_t entry,
+                                                     int field) const {
+    const auto priceOffset = PriceOffsetOf(entry);
+    if (!priceOffset) {
+        return {};
+    }
+    const int slot = field / kFieldsPerSlot;
+    if (IsPrice(field)) {
+        const std::size_t low = *priceOffset + 2 * static_cast<std::size_t>(slot);
+        return {low, low + 1};
+    }
+    return {entry + static_cast<std::size_t>(slot)};
+}
+
+void ShopTableView::Write(RomImage& image, std::uint32_t entry, const FieldValues& edits) const {
+    auto record = ReadShop(image, entry);
+    if (!record) {
+        return;
+    }
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        if (const auto item = edits[kFieldsPerSlot * slot]) {
+            record->items[slot] = static_cast<std::uint8_t>(*item);
+        }
+        if (const auto price = edits[kFieldsPerSlot * slot + 1]) {
+            record->prices[slot] = static_cast<std::uint16_t>(*price);
+        }
+    }
+    WriteShop(image, entry, *record);
+}

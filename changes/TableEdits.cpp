@@ -1,0 +1,267 @@
+#include "changes/TableEdits.h"
+
+#include "changes/CsvText.h"
+#include "changes/JsonLineIndex.h"
+#include "changes/TableText.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+QString EditProblem::Text() const {
+    return QStringLiteral("%1:%2: %3").arg(origin.file).arg(origin.line).arg(message);
+}
+
+// Turns one file into entry edits of an EditSet, recording each problem with its line.
+class EditFileReader {
+public:
+    EditFileReader(EditSet& set, QString file) : set_(set), file_(std::move(file)) {}
+
+    void ReadJson(const QByteArray& text);
+    void ReadCsv(const QByteArray& text);
+
+private:
+    void Problem(int line, const QString& message) {
+        set_.problems_.push_back({{file_, line}, message});
+    }
+    // The edits of the entry labelled `label`, or null after reporting an unknown entry.
+    EntryEdits* Entry(const GameTable& table, const QString& label, int line);
+    void Value(EntryEdits& edits, int field, const QString& text, int line);
+
+    EditSet& set_;
+    QString file_;
+    // Entries already named in this file, with their line, to refuse a second mention.
+    QHash<QString, int> seen_;
+};
+
+EntryEdits* EditFileReader::Entry(const GameTable& table, const QString& label, int line) {
+    const QString key = table.Key() + u'\n' + label;
+    if (const auto first = seen_.constFind(key); first != seen_.cend()) {
+        Problem(line,
+                QStringLiteral("%1: entry \"%2\" is given twice in this file (first on line %3)")
+                    .arg(table.Key(), label)
+                    .arg(*first));
+        return nullptr;
+    }
+    seen_.insert(key, line);
+    for (EntryEdits& edits : set_.entries_) {
+        if (edits.table == &table && edits.entry.label == label) {
+            return &edits;
+        }
+    }
+    if (const auto entry = set_.FindEntry(table, label)) {
+        const std::size_t count = table.Fields().size();
+        set_.entries_.push_back(
+            {&table, *entry, FieldValues(count), std::vector<EditOrigin>(count)});
+        return &set_.entries_.back();
+    }
+    Problem(line, QStringLiteral("%1: unknown entry \"%2\"").arg(table.Key(), label));
+    return nullptr;
+}
+
+void EditFileReader::Value(EntryEdits& edits, int field, const QString& text, int line) {
+    const TableField& named = edits.table->Fields()[field];
+    const auto value = ParseValueText(text);
+    const QString where =
+        QStringLiteral("%1, %2, %3").arg(edits.table->Title(), edits.entry.label, named.name);
+    if (!value) {
+        Problem(line, QStringLiteral("%1: \"%2\" is not a hexadecimal number").arg(where, text));
+        return;
+    }
+    if (*value > named.max) {
+        Problem(line, QStringLiteral("%1: %2 is out of range (0 to %3)")
+                          .arg(where, text, ValueText(named.max)));
+        return;
+    }
+    edits.values[field] = value;
+    edits.origins[field] = {file_, line};
+}
+
+void EditFileReader::ReadJson(const QByteArray& text) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError) {
+        const int line =
+            1 + static_cast<int>(
+                    text.first(std::min<qsizetype>(error.offset, text.size())).count('\n'));
+        Problem(line, QStringLiteral("malformed JSON: %1").arg(error.errorString()));
+        return;
+    }
+    if (!document.isObject()) {
+        Problem(1, QStringLiteral("expected an object of tables, as export writes"));
+        return;
+    }
+    const JsonLineIndex lines(text);
+    for (const auto& duplicate : lines.Duplicates()) {
+        Problem(duplicate.line, QStringLiteral("\"%1\" is given twice").arg(duplicate.name));
+    }
+    const QJsonObject tables = document.object();
+    for (auto t = tables.begin(); t != tables.end(); ++t) {
+        const int tableLine = lines.Line({t.key()});
+        const GameTable* table = FindGameTable(t.key());
+        if (!table) {
+            Problem(tableLine,
+                    QStringLiteral("unknown table \"%1\" (the tables are armor, weapons, "
+                                   "golddrops, monsters and shops)")
+                        .arg(t.key()));
+            continue;
+        }
+        if (!t.value().isArray()) {
+            Problem(tableLine, QStringLiteral("%1: expected a list of entries").arg(t.key()));
+            continue;
+        }
+        const QJsonArray entries = t.value().toArray();
+        for (qsizetype e = 0; e < entries.size(); ++e) {
+            const QStringList entryPath{t.key(), QString::number(e)};
+            const int entryLine = lines.Line(entryPath);
+            const QJsonObject object = entries[e].toObject();
+            if (!entries[e].isObject() || !object.value(u"entry").isString()) {
+                Problem(entryLine, QStringLiteral("%1: expected an entry object with an \"entry\" "
+                                                  "label")
+                                       .arg(t.key()));
+                continue;
+            }
+            EntryEdits* edits = Entry(*table, object.value(u"entry").toString(), entryLine);
+            if (!edits) {
+                continue;
+            }
+            for (auto f = object.begin(); f != object.end(); ++f) {
+                if (f.key() == u"entry") {
+                    continue;
+                }
+                const int line = lines.Line(entryPath + QStringList{f.key()});
+                const int field = table->FieldIndex(f.key());
+                if (field < 0) {
+                    Problem(line, QStringLiteral("%1, %2: unknown field \"%3\"")
+                                      .arg(table->Title(), edits->entry.label, f.key()));
+                } else if (!f.value().isString()) {
+                    Problem(line, QStringLiteral("%1, %2, %3: expected the value as a string of "
+                                                 "hexadecimal digits")
+                                      .arg(table->Title(), edits->entry.label, f.key()));
+                } else {
+                    Value(*edits, field, f.value().toString(), line);
+                }
+            }
+        }
+    }
+}
+
+void EditFileReader::ReadCsv(const QByteArray& text) {
+    const CsvParse csv = ParseCsv(text);
+    if (csv.errorLine) {
+        Problem(*csv.errorLine, QStringLiteral("malformed CSV: %1").arg(csv.error));
+        return;
+    }
+    if (csv.records.empty()) {
+        Problem(1, QStringLiteral("empty file: expected a header of a table name and field names"));
+        return;
+    }
+    const CsvRecord& header = csv.records.front();
+    const GameTable* table = FindGameTable(header.cells.front());
+    if (!table) {
+        Problem(header.line,
+                QStringLiteral("unknown table \"%1\" in the first cell (the tables are "
+                               "armor, weapons, golddrops, monsters and shops)")
+                    .arg(header.cells.front()));
+        return;
+    }
+    std::vector<int> columns;
+    bool headerOk = true;
+    for (qsizetype c = 1; c < header.cells.size(); ++c) {
+        const int field = table->FieldIndex(header.cells[c]);
+        if (field < 0) {
+            Problem(
+                header.line,
+                QStringLiteral("%1: unknown field \"%2\"").arg(table->Title(), header.cells[c]));
+            headerOk = false;
+        } else if (std::find(columns.begin(), columns.end(), field) != columns.end()) {
+            Problem(header.line, QStringLiteral("%1: field \"%2\" is given twice")
+                                     .arg(table->Title(), header.cells[c]));
+            headerOk = false;
+        }
+        columns.push_back(field);
+    }
+    if (!headerOk) {
+        return;
+    }
+    for (std::size_t r = 1; r < csv.records.size(); ++r) {
+        const CsvRecord& row = csv.records[r];
+        if (row.cells.size() != header.cells.size()) {
+            Problem(row.line, QStringLiteral("expected %1 cells as in the header, found %2")
+                                  .arg(header.cells.size())
+                                  .arg(row.cells.size()));
+            continue;
+        }
+        EntryEdits* edits = Entry(*table, row.cells.front(), row.line);
+        if (!edits) {
+            continue;
+        }
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const QString& cell = row.cells[static_cast<qsizetype>(c) + 1];
+            if (!cell.isEmpty()) {
+                Value(*edits, columns[c], cell, row.line);
+            }
+        }
+    }
+}
+
+std::optional<TableEntry> EditSet::FindEntry(const GameTable& table, const QString& label) {
+    auto known = labels_.find(&table);
+    if (known == labels_.end()) {
+        QHash<QString, TableEntry> byLabel;
+        for (const TableEntry& entry : table.Entries(image_)) {
+            byLabel.insert(entry.label, entry);
+        }
+        known = labels_.emplace(&table, std::move(byLabel)).first;
+    }
+    if (const auto entry = known->second.constFind(label); entry != known->second.cend()) {
+        return *entry;
+    }
+    return std::nullopt;
+}
+
+void EditSet::Read(const QString& file, const QByteArray& text) {
+    files_.append(file);
+    EditFileReader reader(*this, file);
+    const bool json =
+        file.endsWith(u".json", Qt::CaseInsensitive) ||
+        (!file.endsWith(u".csv", Qt::CaseInsensitive) && text.trimmed().startsWith('{'));
+    if (json) {
+        reader.ReadJson(text);
+    } else {
+        reader.ReadCsv(text);
+    }
+}
+
+std::vector<EditProblem> EditSet::Problems() const {
+    std::vector<EditProblem> problems = problems_;
+    for (const EntryEdits& edits : entries_) {
+        for (const int f : edits.table->Refused(image_, edits.entry.value, edits.values)) {
+            problems.push_back(
+                {edits.origins[f],
+                 QStringLiteral("%1, %2, %3: the field is absent in this entry's "
+                                "layout")
+                     .arg(edits.table->Title(), edits.entry.label, edits.table->Fields()[f].name)});
+        }
+    }
+    std::stable_sort(problems.begin(), problems.end(), [this](const auto& a, const auto& b) {
+        const auto fileA = files_.indexOf(a.origin.file);
+        const auto fileB = files_.indexOf(b.origin.file);
+        return fileA != fileB ? fileA < fileB : a.origin.line < b.origin.line;
+    });
+    return problems;
+}
+
+void EditSet::Apply(RomImage& image) const {
+    for (const EntryEdits& edits : entries_) {
+        const FieldValues current = edits.table->Read(image, edits.entry.value);
+        for (std::size_t f = 0; f < edits.values.size(); ++f) {
+            if (edits.values[f] && edits.values[f] != current[f]) {
+                edits.table->Write(image, edits.entry.value, edits.values);
+                break;
+            }
+        }
+    }
+}

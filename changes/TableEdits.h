@@ -1,0 +1,65 @@
+#pragma once
+
+#include "changes/GameTable.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+// Edits read from JSON or CSV files of the shape `export` writes, whole or partial, checked
+// strictly against an image before anything is written.
+
+struct EditOrigin {
+    QString file;
+    int line = 0;
+};
+
+struct EntryEdits {
+    const GameTable* table = nullptr;
+    TableEntry entry;
+    FieldValues values;               // the given values; none for fields not given
+    std::vector<EditOrigin> origins;  // where each given value was read
+};
+
+struct EditProblem {
+    EditOrigin origin;
+    QString message;
+
+    // "FILE:LINE: message"
+    [[nodiscard]] QString Text() const;
+};
+
+class EditSet {
+public:
+    explicit EditSet(const RomImage& image) : image_(image) {}
+
+    // Reads one file's edits; a later file's value for a field replaces an earlier one's. The
+    // format is JSON for a ".json" name or a text starting with "{", CSV otherwise.
+    void Read(const QString& file, const QByteArray& text);
+
+    // The problems found so far, plus every given field that has no place in its entry once the
+    // edits are written (a monster field absent in the record's layout).
+    [[nodiscard]] std::vector<EditProblem> Problems() const;
+
+    // Writes every edit into `image`, as the editors' Save functions write typed values.
+    void Apply(RomImage& image) const;
+
+    [[nodiscard]] const std::vector<EntryEdits>& Entries() const { return entries_; }
+
+private:
+    friend class EditFileReader;
+
+    // The entry of `table` labelled `label` in the image the edits are checked against.
+    [[nodiscard]] std::optional<TableEntry> FindEntry(const GameTable& table, const QString& label);
+
+    const RomImage& image_;
+    QStringList files_;
+    std::map<const GameTable*, QHash<QString, TableEntry>> labels_;
+    std::vector<EntryEdits> entries_;
+    std::vector<EditProblem> problems_;
+};

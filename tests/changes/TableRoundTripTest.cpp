@@ -1,0 +1,120 @@
+#include "changes/GameTable.h"
+#include "changes/TableEdits.h"
+#include "changes/TableText.h"
+#include "tests/changes/TableFixture.h"
+#include "tests/support/MonsterFixture.h"
+#include "tests/support/RomFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Reads `files` as import does and applies them to a copy of `image`; fails on any problem.
+RomImage Imported(const RomImage& image, const std::vector<std::pair<QString, QByteArray>>& files) {
+    EditSet edits(image);
+    for (const auto& [name, text] : files) {
+        edits.Read(name, text);
+    }
+    for (const EditProblem& problem : edits.Problems()) {
+        ADD_FAILURE() << problem.Text().toStdString();
+    }
+    RomImage result = image;
+    edits.Apply(result);
+    return result;
+}
+
+class RoundTripTest : public testing::TestWithParam<bool> {
+protected:
+    RomImage image_ = GetParam() ? fixture::HostileImage() : fixture::LaidOutImage();
+};
+
+TEST_P(RoundTripTest, JsonExportImportsToTheIdenticalImage) {
+    const RomImage result = Imported(image_, {{"all.json", ExportJson(image_, GameTables())}});
+    EXPECT_EQ(fixture::ChangedOffsets(image_, result), std::vector<std::size_t>{});
+}
+
+TEST_P(RoundTripTest, CsvExportOfEachTableImportsToTheIdenticalImage) {
+    std::vector<std::pair<QString, QByteArray>> files;
+    for (const GameTable* table : GameTables()) {
+        files.emplace_back(table->Key() + ".csv", ExportCsv(image_, *table));
+    }
+    const RomImage result = Imported(image_, files);
+    EXPECT_EQ(fixture::ChangedOffsets(image_, result), std::vector<std::size_t>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, RoundTripTest, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Hostile" : "LaidOut"; });
+
+TEST(EditedExportTest, WritesExactlyTheEditedFieldsBytes) {
+    const RomImage image = fixture::LaidOutImage();
+    QByteArray json = ExportJson(image, GameTables());
+    json = fixture::WithJsonValue(json, "armor", "Tanned Hide", "Defense", "1C");
+    json = fixture::WithJsonValue(json, "weapons", "Sword of Water", "2 Charge Damage", "20");
+    json = fixture::WithJsonValue(json, "golddrops", "#3", "Drop Amount", "FF");
+    json = fixture::WithJsonValue(json, "monsters", "(80) Blue Slime", "HP", "14");
+    json = fixture::WithJsonValue(json, "monsters", "(80) Blue Slime", "Thunder", "1");
+    json = fixture::WithJsonValue(json, "monsters", "(80) Blue Slime", "Gold Drop", "A");
+    // Monster 16 (0x1AEB4 = 110260, after the 164 bytes of monsters 0 to 15) has the full layout
+    // and 25 bytes: 0F moves fields 12 to 24 one byte down.
+    json = fixture::WithJsonValue(json, "monsters", "(16) 110260", "Unknown 8", "F");
+    json = fixture::WithJsonValue(json, "shops", "Leaf - Items", "Slot #2 Item", "49");
+    json = fixture::WithJsonValue(json, "shops", "Leaf - Items", "Slot #2 Price", "1234");
+    const RomImage result = Imported(image, {{"edited.json", json}});
+
+    RomImage expected = image;
+    expected[0x34BD1] = 0x1C;  // Tanned Hide's defense
+    expected[0x1B064] = 0x20;  // Sword of Water, 2 charges
+    expected[0x34BF2] = 0xFF;  // gold drop #3, low byte only
+    // Blue Slime (24 bytes, full layout): HP at position 8; field 20 at position 20 keeps Earth,
+    // Fire and Water, gains Thunder (bit 3) and gold drop entry A (the high four bits).
+    const std::size_t slime = fixture::RecordOffsetIn(image, 80);
+    expected[slime + 8] = 0x14;
+    expected[slime + 20] = static_cast<std::uint8_t>((image[slime + 20] & 0x07) | 0x08 | 0xA0);
+    // Monster 16: field 10 becomes 0F, positions 12 to 24 move to 11 to 23, position 24 (field
+    // 25, not given) keeps its byte.
+    constexpr std::size_t kMonster16 = 0x1AEB4;
+    expected[kMonster16 + 10] = 0x0F;
+    for (std::size_t position = 11; position <= 23; ++position) {
+        expected[kMonster16 + position] = image[kMonster16 + position + 1];
+    }
+    expected[0x21E39] = 0x49;  // Leaf - Items, slot 2, and its price low byte first
+    expected[0x21E66] = 0x34;
+    expected[0x21E67] = 0x12;
+
+    EXPECT_EQ(fixture::ChangedOffsets(image, result), fixture::ChangedOffsets(image, expected));
+    EXPECT_EQ(fixture::ChangedOffsets(expected, result), std::vector<std::size_t>{});
+    EXPECT_EQ(result[0x34BD1], 0x1C);
+    EXPECT_EQ(result[0x1B064], 0x20);
+    EXPECT_EQ(result[0x34BF2], 0xFF);
+    EXPECT_EQ(result[0x21E39], 0x49);
+    EXPECT_EQ(result[0x21E66], 0x34);
+    EXPECT_EQ(result[0x21E67], 0x12);
+}
+
+TEST(EditedExportTest, CsvFromASpreadsheetWithByteOrderMarkAndCrLfIsRead) {
+    const RomImage image = fixture::LaidOutImage();
+    const RomImage result = Imported(image, {{"sheet.csv",
+                                              "\xEF\xBB\xBF"
+                                              "armor,Defense\r\n\"Tanned Hide\",1c\r\n"}});
+    EXPECT_EQ(fixture::ChangedOffsets(image, result), std::vector<std::size_t>{0x34BD1});
+    EXPECT_EQ(result[0x34BD1], 0x1C);
+}
+
+TEST(EditedExportTest, AFieldTheNewLayoutBringsInTakesTheGivenValue) {
+    RomImage image = fixture::LaidOutImage();
+    // Monster 17 (26 bytes, odd, right after monster 16's 25 at 0x1AEB4) has the short layout;
+    // 5 brings Defense in at position 11.
+    constexpr std::size_t offset = 0x1AECD;
+    const QByteArray edits =
+        "{\"monsters\": [{\"entry\": \"(17) 110285\", "
+        "\"Unknown 8\": \"5\", \"Defense\": \"3D\"}]}";
+    const RomImage result = Imported(image, {{"layout.json", edits}});
+    EXPECT_EQ(result[offset + 10], 0x05);
+    EXPECT_EQ(result[offset + 11], 0x3D);
+    // The fields after it moved one byte up, their values kept.
+    for (std::size_t position = 12; position < 26; ++position) {
+        EXPECT_EQ(result[offset + position], image[offset + position - 1]) << position;
+    }
+}
+
+}  // namespace
