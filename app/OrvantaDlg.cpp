@@ -2,6 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/FileDropFilter.h"
+#include "app/SaveSafety.h"
 #include "rom/RomStore.h"
 #include "toolkit/LogPane.h"
 #include "toolkit/Prompts.h"
@@ -28,6 +29,7 @@ QString OpenResultLine(RomFileResult result) {
                 "Error: File size incorrect. Closing. Note: This program requires a headered "
                 "ROM.");
         case kRomCannotOpen:
+        case kRomChangedOnDisk:
             return QStringLiteral("Error Opening File");
         case kRomIoError:
             return QStringLiteral("Error Reading File");
@@ -130,6 +132,9 @@ void COrvantaDlg::OnOpenRom() {
 void COrvantaDlg::OpenRom(const QString& path) {
     AppendLog(QStringLiteral("Opening ROM: "));
     AppendLog(OpenResultLine(LoadRomFile(path)));
+    if (const std::optional<QString> backup = InterruptedSaveLine(path)) {
+        AppendLog(*backup);
+    }
 }
 
 void COrvantaDlg::OnSaveRom() {
@@ -140,8 +145,12 @@ void COrvantaDlg::OnSaveRom() {
     if (!path) {
         return;
     }
+    const std::optional<RomFileResult> saved = SaveRomAsking(Window(), *path);
+    if (!saved) {
+        return;
+    }
     AppendLog(QStringLiteral("Saving ROM: "));
-    AppendLog(SaveResultLine(SaveRomFile(*path)));
+    AppendLog(SaveResultLine(*saved));
 }
 
 bool COrvantaDlg::RequireLoadedRom() {

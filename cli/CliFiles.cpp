@@ -38,11 +38,27 @@ QByteArray ReadAll(QFile& file, const QString& path) {
     }
 }
 
+QString ChangedMeanwhile(const QString& path) {
+    return QStringLiteral(
+               "%1 was changed by another program while this command ran; it was not "
+               "written")
+        .arg(path);
+}
+
+// A save over the command's own input, refused when that input changed since it was read.
+RomFileResult ReplaceUnlessChanged(const QString& path, const char* data, std::size_t size,
+                                   const std::optional<KnownFile>& input) {
+    std::optional<KnownFile> known = input;
+    return ReplaceFile(path, data, size, known ? &*known : nullptr);
+}
+
 // Turns the result of a safe save into a message; a failed save changed nothing.
 void Saved(const QString& path, RomFileResult result) {
     switch (result) {
         case kRomOk:
             return;
+        case kRomChangedOnDisk:
+            throw CliError(ChangedMeanwhile(path));
         case kRomCannotOpen:
             throw CliError(QStringLiteral("cannot write %1: it is not a regular file, or its "
                                           "folder is missing or not writable")
@@ -60,7 +76,7 @@ bool IsStdio(const QString& path) {
     return path == QLatin1String("-");
 }
 
-QByteArray ReadInput(const QString& path) {
+QByteArray ReadInput(const QString& path, std::optional<KnownFile>* known) {
     QFile file;
     if (IsStdio(path)) {
         // Read through the descriptor, not the C stream: on Windows Qt reports a read after
@@ -82,10 +98,14 @@ QByteArray ReadInput(const QString& path) {
                                       "read")
                            .arg(path));
     }
+    if (known != nullptr) {
+        *known = IdentifyOpenFile(path, file);
+    }
     return ReadAll(file, path);
 }
 
-void WriteOutput(const QString& path, const QByteArray& bytes) {
+void WriteOutput(const QString& path, const QByteArray& bytes,
+                 const std::optional<KnownFile>& input) {
     if (IsStdio(path)) {
         QFile out;
         if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() ||
@@ -97,11 +117,12 @@ void WriteOutput(const QString& path, const QByteArray& bytes) {
     if (QFileInfo(path).isDir()) {
         throw CliError(QStringLiteral("cannot write %1: it is a folder").arg(path));
     }
-    Saved(path, ReplaceFile(path, bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    Saved(path, ReplaceUnlessChanged(path, bytes.constData(),
+                                     static_cast<std::size_t>(bytes.size()), input));
 }
 
-RomImage LoadRom(const QString& path) {
-    const QByteArray bytes = ReadInput(path);
+RomImage LoadRom(const QString& path, std::optional<KnownFile>* file) {
+    const QByteArray bytes = ReadInput(path, file);
     if (bytes.size() != static_cast<qsizetype>(kRomSize)) {
         throw CliError(QStringLiteral("%1 is %2 bytes long, not a ROM image of %3 (0x%4) bytes")
                            .arg(Shown(path))
@@ -114,7 +135,7 @@ RomImage LoadRom(const QString& path) {
     return image;
 }
 
-void SaveRom(const QString& path, const RomImage& image) {
+void SaveRom(const QString& path, const RomImage& image, const std::optional<KnownFile>& input) {
     if (IsStdio(path)) {
         WriteOutput(path, QByteArray(reinterpret_cast<const char*>(image.data()), kRomSize));
         return;
@@ -122,9 +143,12 @@ void SaveRom(const QString& path, const RomImage& image) {
     if (QFileInfo(path).isDir()) {
         throw CliError(QStringLiteral("cannot write %1: it is a folder").arg(path));
     }
-    switch (ReplaceFile(path, reinterpret_cast<const char*>(image.data()), image.size())) {
+    switch (ReplaceUnlessChanged(path, reinterpret_cast<const char*>(image.data()), image.size(),
+                                 input)) {
         case kRomOk:
             return;
+        case kRomChangedOnDisk:
+            throw CliError(ChangedMeanwhile(path));
         case kRomCannotOpen:
             throw CliError(QStringLiteral("cannot write %1: the file cannot be created").arg(path));
         default:

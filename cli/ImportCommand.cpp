@@ -40,7 +40,8 @@ int RunImport(const QStringList& args) {
     }
     const QString target = parser.isSet(inPlace) ? romPath : parser.value(output);
 
-    RomImage image = LoadRom(romPath);
+    std::optional<KnownFile> input;
+    RomImage image = LoadRom(romPath, &input);
     EditSet edits(image);
     for (qsizetype i = 1; i < positional.size(); ++i) {
         edits.Read(IsStdio(positional[i]) ? QStringLiteral("<stdin>") : positional[i],
@@ -60,6 +61,6 @@ int RunImport(const QStringList& args) {
     }
     RomImage edited = image;
     edits.Apply(edited);
-    SaveRom(target, edited);
+    SaveRom(target, edited, input);
     return kExitOk;
 }

@@ -22,6 +22,7 @@ struct PatchRun {
     QStringList inputs;  // the two file names
     QByteArray first;
     QByteArray second;
+    std::optional<KnownFile> firstFile;  // the first input as read
     QString output;
     std::optional<QString> format;  // as given with --format
 };
@@ -69,7 +70,7 @@ std::optional<PatchRun> ParsePatchCommand(const QStringList& args, const PatchCo
     if (text.formatDescription && parser.isSet(format)) {
         run.format = parser.value(format);
     }
-    run.first = ReadInput(run.inputs[0]);
+    run.first = ReadInput(run.inputs[0], &run.firstFile);
     run.second = ReadInput(run.inputs[1]);
     return run;
 }
@@ -142,7 +143,7 @@ int Apply(const QStringList& args) {
                        .arg(kRomSize, 0, 16)
                        .arg(run->inputs[0]));
     }
-    WriteOutput(run->output, patched);
+    WriteOutput(run->output, patched, run->firstFile);
     return kExitOk;
 }
 

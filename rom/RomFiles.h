@@ -1,26 +1,50 @@
 #pragma once
 
+#include "rom/KnownFile.h"
 #include "rom/RomStore.h"
 
 #include <QFile>
 #include <QString>
 
 #include <cstddef>
+#include <optional>
 
-// The file-system side of the store: opening a ROM file for reading and replacing one safely.
+// The file-system side of the store: opening a ROM file for reading and saving one safely.
 
 // Opens `path` read-only into `file`. Anything but a regular file is refused with kRomCannotOpen,
 // without blocking, even when a pipe or device takes the file's place while it is being opened.
 [[nodiscard]] RomFileResult OpenRomForReading(const QString& path, QFile& file);
 
-// Replaces the regular file at `path` (through symbolic links: the file they lead to) or creates
-// it, so that it holds exactly `size` bytes of `data`. The bytes go to a temporary file beside the
-// target, which is flushed to disk, given the old file's owner, group and mode where permitted,
-// and renamed over the target; the folder is then flushed. The target is always either the
-// complete old file or the complete new one, and kRomOk means the new one is on the disk.
-// kRomCannotOpen: the target is not a regular file, cannot be written or its name cannot be
-// written back exactly; nothing was changed. kRomIoError: writing or flushing failed.
-[[nodiscard]] RomFileResult ReplaceFile(const QString& path, const char* data, std::size_t size);
+// The file that `file`, opened from `path`, is now; nothing when it cannot be told.
+[[nodiscard]] std::optional<KnownFile> IdentifyOpenFile(const QString& path, const QFile& file);
+
+// Writes `size` bytes of `data` to the regular file at `path` (through symbolic links: the file
+// they lead to), or creates it. The target is always either the complete old file or the complete
+// new one, and kRomOk means the new one is on the disk.
+//
+// The bytes go to a private temporary file beside the target, which gets the target's owner,
+// group, mode and extended attributes (ACL included) before it holds any byte, is flushed, and is
+// renamed over the target; the folder is then flushed. Where that would change the file for others
+// (the owner or group cannot be given, an attribute cannot be copied, the file has more than one
+// link), the file is written in place instead, behind a complete, flushed backup copy
+// ("NAME.orvanta-backup" beside it) that is removed once the new bytes are on the disk, and
+// written back if writing fails. A killed save leaves that backup; the target is then whole or
+// the backup is.
+//
+// When `known` is given and the target is that file, a target changed on the disk since (another
+// program wrote or replaced it) is left as it is and kRomChangedOnDisk returned, unless `changed`
+// is kReplace; after a save, `known` describes the file as written.
+//
+// kRomCannotOpen: the target is not a regular file, cannot be written, its name cannot be written
+// back exactly, or a backup of an interrupted save is in the way; nothing was changed.
+// kRomIoError: writing or flushing failed; the old file is whole.
+[[nodiscard]] RomFileResult ReplaceFile(const QString& path, const char* data, std::size_t size,
+                                        KnownFile* known = nullptr,
+                                        ChangedFile changed = ChangedFile::kRefuse);
+
+// The backup that a save of `path` writing in place was killed before removing: the file as it
+// was before that save. Nothing when there is none.
+[[nodiscard]] std::optional<QString> InterruptedSaveBackup(const QString& path);
 
 // Makes a write past the process's file-size limit fail (kRomIoError) instead of ending the
 // program with SIGXFSZ. Called once at start-up.

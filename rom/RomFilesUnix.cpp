@@ -1,58 +1,25 @@
 #include "rom/RomFiles.h"
 
-#include <QByteArray>
-#include <QCryptographicHash>
-#include <QRandomGenerator>
+#include "rom/FileAttributes.h"
+#include "rom/InPlaceSave.h"
+#include "rom/SaveTemporary.h"
+#include "rom/UnixFile.h"
 
-#include <dirent.h>
+#include <QByteArray>
+
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <optional>
-#include <tuple>
-#include <utility>
 
 namespace {
 
-// Longest file name the common file systems accept, in bytes.
-constexpr qsizetype kNameMax = 255;
-
-// Temporary files are ".<target name>.orvanta-<hash of the target name><random>": hidden, named
-// after their target, and cut so that they fit in kNameMax bytes whatever the target's name.
-constexpr char kTemporaryMarker[] = ".orvanta-";
-constexpr qsizetype kHashLength = 8;
-constexpr qsizetype kRandomLength = 6;
-constexpr qsizetype kTemporaryTargetRoom =
-    kNameMax - 1 - (qsizetype(sizeof kTemporaryMarker) - 1) - kHashLength - kRandomLength;
-
-// An owned file descriptor, closed when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    Descriptor& operator=(Descriptor&&) = delete;
-
-    [[nodiscard]] int get() const { return fd_; }
-    [[nodiscard]] explicit operator bool() const { return fd_ >= 0; }
-    int release() { return std::exchange(fd_, -1); }
-
-    // Closes now, reporting whether the kernel accepted the close. An EINTR still closes the
-    // descriptor, and the data was flushed before, so it counts as success.
-    [[nodiscard]] bool Close() { return ::close(release()) == 0 || errno == EINTR; }
-
-private:
-    int fd_;
-};
+using StatusCheck = std::function<bool(const struct stat&)>;
 
 // The file-system bytes of `path`. Qt decodes a name that is not valid UTF-8 into replacement
 // characters, which encode back to other bytes: such a name, which would address another file,
@@ -68,16 +35,31 @@ std::optional<QByteArray> NativeName(const QString& path) {
     return name;
 }
 
-bool IsRegularFile(int fd) {
-    struct stat info {};
-    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+std::optional<QByteArray> RealPath(const QByteArray& path) {
+    char* real = ::realpath(path.constData(), nullptr);
+    if (real == nullptr) {
+        return std::nullopt;
+    }
+    QByteArray resolved(real);
+    std::free(real);
+    return resolved;
 }
 
-// The file a save replaces: the path itself, or the regular file its links lead to.
+bool IsRegularFile(int fd) {
+    const std::optional<struct stat> info = StatusOf(fd);
+    return info && S_ISREG(info->st_mode);
+}
+
+// The file a save writes: the path itself, or the regular file its links lead to, in a folder
+// named without links.
 struct SaveTarget {
     QByteArray folder;
     QByteArray name;
     std::optional<struct stat> existing;  // none when the file is yet to be created
+
+    [[nodiscard]] QByteArray Path() const {
+        return (folder == "/" ? QByteArray() : folder) + '/' + name;
+    }
 };
 
 std::optional<SaveTarget> ResolveSaveTarget(const QByteArray& path) {
@@ -91,12 +73,11 @@ std::optional<SaveTarget> ResolveSaveTarget(const QByteArray& path) {
     } else {
         if (S_ISLNK(info.st_mode)) {
             // A loop or a link to nothing has no file to update.
-            char* target = ::realpath(path.constData(), nullptr);
-            if (target == nullptr) {
+            std::optional<QByteArray> target = RealPath(path);
+            if (!target) {
                 return std::nullopt;
             }
-            resolved = target;
-            std::free(target);
+            resolved = *target;
         }
         // Pipes and devices are never opened or replaced; a read-only file is refused as an
         // in-place write would be.
@@ -107,103 +88,79 @@ std::optional<SaveTarget> ResolveSaveTarget(const QByteArray& path) {
         existing = info;
     }
     const qsizetype slash = resolved.lastIndexOf('/');
-    if (slash < 0) {
-        return SaveTarget{".", resolved, existing};
+    const QByteArray folder =
+        slash < 0 ? QByteArray(".") : (slash == 0 ? QByteArray("/") : resolved.left(slash));
+    const std::optional<QByteArray> realFolder = RealPath(folder);
+    if (!realFolder) {
+        return std::nullopt;
     }
-    return SaveTarget{slash == 0 ? QByteArray("/") : resolved.left(slash), resolved.mid(slash + 1),
-                      existing};
+    return SaveTarget{*realFolder, resolved.mid(slash + 1), existing};
 }
 
-// The part of a temporary file's name that every temporary of the same target shares.
-QByteArray TemporaryStem(const QByteArray& targetName) {
-    qsizetype cut = qMin(targetName.size(), kTemporaryTargetRoom);
-    while (cut > 0 && cut < targetName.size() && (uchar(targetName[cut]) & 0xC0) == 0x80) {
-        --cut;  // not inside a UTF-8 sequence
-    }
-    const QByteArray hash = QCryptographicHash::hash(targetName, QCryptographicHash::Sha1).toHex();
-    return '.' + targetName.left(cut) + kTemporaryMarker + hash.left(kHashLength);
+KnownFile KnownFrom(const QByteArray& path, const struct stat& info) {
+    KnownFile known;
+    known.path = QFile::decodeName(path);
+    known.device = info.st_dev;
+    known.inode = info.st_ino;
+    known.size = info.st_size;
+    known.modifiedNs = std::int64_t(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+    return known;
 }
 
-QByteArray RandomSuffix() {
-    static constexpr char kLetters[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray suffix;
-    for (qsizetype i = 0; i < kRandomLength; ++i) {
-        suffix += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
-    }
-    return suffix;
+// The same file: the same name, or the same inode reached through another name.
+bool IsKnownFile(const SaveTarget& target, const KnownFile& known) {
+    return QFile::decodeName(target.Path()) == known.path ||
+           (target.existing && target.existing->st_dev == known.device &&
+            target.existing->st_ino == known.inode);
 }
 
-// Creates a new temporary file in `folder` and locks it, so that no other save takes it for a
-// leftover while it is in use.
-Descriptor CreateTemporary(int folder, const QByteArray& stem, QByteArray& name) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = stem + RandomSuffix();
-        Descriptor fd(::openat(folder, name.constData(),
-                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-        if (fd) {
-            ::flock(fd.get(), LOCK_EX);
-            return fd;
+// The new bytes go to a temporary that already is what the target is, and replace it by a
+// rename once they are on the disk.
+RomFileResult Replace(int folder, const SaveTarget& target, SaveTemporary& temporary,
+                      const char* data, std::size_t size, const StatusCheck& unchanged,
+                      struct stat& written) {
+    if (!WriteAllAt(temporary.fd(), data, size, 0) || ::fsync(temporary.fd()) != 0) {
+        return kRomIoError;
+    }
+    struct stat now {};
+    if (::fstatat(folder, target.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+        !unchanged(now)) {
+        return kRomChangedOnDisk;
+    }
+    const std::optional<struct stat> status = StatusOf(temporary.fd());
+    if (!status || !temporary.RenameOver(target.name)) {
+        return kRomIoError;
+    }
+    written = *status;
+    // The lock goes with the close, after the rename: the name no longer matches a leftover.
+    if (!temporary.Close() || !FlushFolder(folder)) {
+        return kRomIoError;
+    }
+    RemoveLeftovers(folder, target.name);
+    return kRomOk;
+}
+
+RomFileResult Save(int folder, const SaveTarget& target, const char* data, std::size_t size,
+                   const StatusCheck& unchanged, struct stat& written) {
+    if (!target.existing) {
+        std::optional<SaveTemporary> temporary = SaveTemporary::Create(folder, target.name, 0666);
+        return temporary ? Replace(folder, target, *temporary, data, size, unchanged, written)
+                         : kRomCannotOpen;
+    }
+    const struct stat& old = *target.existing;
+    // A replacement is a new inode: the file's other names would keep the old one.
+    if (old.st_nlink == 1) {
+        // Private from the start: the old file's permissions come before any byte does.
+        std::optional<SaveTemporary> temporary =
+            SaveTemporary::Create(folder, target.name, old.st_mode & 0600);
+        if (!temporary) {
+            return kRomCannotOpen;
         }
-        if (errno != EEXIST) {
-            break;
-        }
-    }
-    return Descriptor();
-}
-
-bool WriteAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data += written;
-        size -= std::size_t(written);
-    }
-    return true;
-}
-
-// Copying the owner needs privilege, and an ordinary user may give the file only a group of
-// their own: whatever is not permitted stays as created.
-void KeepOwnerAndMode(int fd, const struct stat& old) {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-        std::ignore = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-    }
-    std::ignore = ::fchmod(fd, old.st_mode & 07777);
-}
-
-// A folder on a file system that cannot flush folders (EINVAL) has done all it can.
-bool FlushFolder(int folder) {
-    return ::fsync(folder) == 0 || errno == EINVAL;
-}
-
-// Removes temporary files of earlier saves of the same target that a killed process left behind.
-// One that a running save holds locked is left alone.
-void RemoveLeftovers(int folder, const QByteArray& stem) {
-    const int listing = ::dup(folder);
-    DIR* dir = listing < 0 ? nullptr : ::fdopendir(listing);
-    if (dir == nullptr) {
-        if (listing >= 0) {
-            ::close(listing);
-        }
-        return;
-    }
-    while (const dirent* entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        if (name.size() != stem.size() + kRandomLength || !name.startsWith(stem)) {
-            continue;
-        }
-        const Descriptor fd(::openat(folder, entry->d_name,
-                                     O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        if (fd && IsRegularFile(fd.get()) && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
-            ::unlinkat(folder, entry->d_name, 0);
+        if (GiveAttributesOf(target.Path(), old, temporary->fd())) {
+            return Replace(folder, target, *temporary, data, size, unchanged, written);
         }
     }
-    ::closedir(dir);
+    return WriteInPlace(folder, target.name, old, data, size, unchanged, written);
 }
 
 }  // namespace
@@ -232,7 +189,18 @@ RomFileResult OpenRomForReading(const QString& path, QFile& file) {
     return kRomOk;
 }
 
-RomFileResult ReplaceFile(const QString& path, const char* data, std::size_t size) {
+std::optional<KnownFile> IdentifyOpenFile(const QString& path, const QFile& file) {
+    const std::optional<QByteArray> name = NativeName(path);
+    const std::optional<QByteArray> real = name ? RealPath(*name) : std::nullopt;
+    const std::optional<struct stat> info = StatusOf(file.handle());
+    if (!real || !info) {
+        return std::nullopt;
+    }
+    return KnownFrom(*real, *info);
+}
+
+RomFileResult ReplaceFile(const QString& path, const char* data, std::size_t size, KnownFile* known,
+                          ChangedFile changed) {
     const std::optional<QByteArray> native = NativeName(path);
     const std::optional<SaveTarget> target =
         native ? ResolveSaveTarget(*native) : std::optional<SaveTarget>();
@@ -243,30 +211,37 @@ RomFileResult ReplaceFile(const QString& path, const char* data, std::size_t siz
     if (!folder) {
         return kRomCannotOpen;
     }
-    const QByteArray stem = TemporaryStem(target->name);
-    QByteArray temporary;
-    Descriptor file = CreateTemporary(folder.get(), stem, temporary);
-    if (!file) {
-        return kRomCannotOpen;
+    const bool isKnown = known != nullptr && IsKnownFile(*target, *known);
+    const bool check = isKnown && changed == ChangedFile::kRefuse;
+    const StatusCheck unchanged = [&](const struct stat& now) {
+        const KnownFile seen = KnownFrom(target->Path(), now);
+        return !check || (seen.device == known->device && seen.inode == known->inode &&
+                          seen.size == known->size && seen.modifiedNs == known->modifiedNs);
+    };
+    if (target->existing && !unchanged(*target->existing)) {
+        return kRomChangedOnDisk;
     }
+    struct stat written {};
+    const RomFileResult result = Save(folder.get(), *target, data, size, unchanged, written);
+    if (result == kRomOk && isKnown) {
+        *known = KnownFrom(target->Path(), written);
+    }
+    return result;
+}
 
-    bool written = WriteAll(file.get(), data, size);
-    if (written && target->existing) {
-        KeepOwnerAndMode(file.get(), *target->existing);
+std::optional<QString> InterruptedSaveBackup(const QString& path) {
+    const std::optional<QByteArray> name = NativeName(path);
+    const std::optional<QByteArray> real = name ? RealPath(*name) : std::nullopt;
+    if (!real) {
+        return std::nullopt;
     }
-    written = written && ::fsync(file.get()) == 0;
-    written = written && ::renameat(folder.get(), temporary.constData(), folder.get(),
-                                    target->name.constData()) == 0;
-    if (!written) {
-        ::unlinkat(folder.get(), temporary.constData(), 0);
-        return kRomIoError;
+    const qsizetype slash = real->lastIndexOf('/');
+    const QByteArray backup = real->left(slash + 1) + BackupNameOf(real->mid(slash + 1));
+    struct stat info {};
+    if (::lstat(backup.constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return std::nullopt;
     }
-    // The lock goes with the close, after the rename: the name no longer matches a leftover.
-    if (!file.Close() || !FlushFolder(folder.get())) {
-        return kRomIoError;
-    }
-    RemoveLeftovers(folder.get(), stem);
-    return kRomOk;
+    return QFile::decodeName(backup);
 }
 
 void IgnoreFileSizeSignal() {

@@ -4,15 +4,19 @@
 
 #include <QFile>
 
+#include <utility>
+
 RomImage g_rom{};
 RomImage g_romPristine{};
 bool g_romLoaded = false;
 QString g_romPath;
+std::optional<KnownFile> g_romFile;
 
 namespace {
 
 RomFileResult FailLoad(RomFileResult result) {
     g_romPath.clear();
+    g_romFile.reset();
     g_romLoaded = false;
     return result;
 }
@@ -39,10 +43,16 @@ RomFileResult LoadRomFile(const QString& path) {
     if (const RomFileResult opened = OpenRomForReading(path, file); opened != kRomOk) {
         return FailLoad(opened);
     }
-    return LoadRomFrom(file);
+    std::optional<KnownFile> known = IdentifyOpenFile(path, file);
+    const RomFileResult loaded = LoadRomFrom(file);
+    if (loaded == kRomOk) {
+        g_romFile = std::move(known);
+    }
+    return loaded;
 }
 
 RomFileResult LoadRomFrom(QIODevice& device) {
+    g_romFile.reset();
     const auto size = static_cast<qint64>(kRomSize);
     if (device.size() != size) {
         return FailLoad(kRomWrongLength);
@@ -55,10 +65,11 @@ RomFileResult LoadRomFrom(QIODevice& device) {
     return kRomOk;
 }
 
-RomFileResult SaveRomFile(const QString& path) {
+RomFileResult SaveRomFile(const QString& path, ChangedFile changed) {
     const QString target = path.isEmpty() ? g_romPath : path;
     if (target.isEmpty()) {
         return kRomCannotOpen;
     }
-    return ReplaceFile(target, reinterpret_cast<const char*>(g_rom.data()), g_rom.size());
+    return ReplaceFile(target, reinterpret_cast<const char*>(g_rom.data()), g_rom.size(),
+                       g_romFile ? &*g_romFile : nullptr, changed);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rom/KnownFile.h"
+
 #include <QString>
 
 class QIODevice;
@@ -7,6 +9,7 @@ class QIODevice;
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 // The one ROM file the user works on, held whole in memory for the whole run.
 
@@ -17,15 +20,18 @@ using RomImage = std::array<std::uint8_t, kRomSize>;
 // Results of the two file operations; the main window turns them into log lines.
 enum RomFileResult : int {
     kRomOk = 0,
-    kRomWrongLength = 1,  // opened, but not exactly kRomSize bytes long
-    kRomCannotOpen = 2,   // missing, not a regular file, no permission, empty or unwritable name
-    kRomIoError = 3,      // opened, but the whole image could not be read or written
+    kRomWrongLength = 1,    // opened, but not exactly kRomSize bytes long
+    kRomCannotOpen = 2,     // missing, not a regular file, no permission, empty or unwritable name
+    kRomIoError = 3,        // opened, but the whole image could not be read or written
+    kRomChangedOnDisk = 4,  // another program changed the file since it was last seen; untouched
 };
 
 extern RomImage g_rom;          // the working image: what the editors change and Save ROM writes
 extern RomImage g_romPristine;  // the file exactly as loaded; read by Reset Selection
 extern bool g_romLoaded;
 extern QString g_romPath;  // the file last loaded successfully; empty while not loaded
+// That file as it was loaded or last saved; nothing while not loaded.
+extern std::optional<KnownFile> g_romFile;
 
 // Reads the file at `path` into both images. On any failure the store ends not loaded with an
 // empty path; the images are left as they were unless the read itself failed part-way.
@@ -36,9 +42,13 @@ extern QString g_romPath;  // the file last loaded successfully; empty while not
 [[nodiscard]] RomFileResult LoadRomFrom(QIODevice& device);
 
 // Writes the whole working image to `path`, or to g_romPath when `path` is empty, as ReplaceFile
-// does: the target is replaced only once every byte is on the disk, keeping its owner, group and
-// mode; a failure leaves the old file as it was. Only a regular file is ever replaced.
-[[nodiscard]] RomFileResult SaveRomFile(const QString& path);
+// does: the target holds the new bytes only once every one is on the disk, and keeps its owner,
+// group, mode, ACL, attributes and links; a failure leaves the old file as it was. Only a regular
+// file is ever written. When the target is the loaded file and another program changed it since
+// it was loaded or last saved, nothing is written and the result is kRomChangedOnDisk, unless
+// `changed` says to replace it.
+[[nodiscard]] RomFileResult SaveRomFile(const QString& path,
+                                        ChangedFile changed = ChangedFile::kRefuse);
 
 // 16-bit values in the image are stored low byte first, at any offset.
 [[nodiscard]] inline std::uint16_t ReadLe16(const RomImage& image, std::size_t offset) {

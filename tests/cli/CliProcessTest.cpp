@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,78 @@ TEST_F(CliProcessTest, ARomThroughPipesGivesWhatFilesGive) {
     EXPECT_EQ(patched.exitCode, 0) << patched.err.toStdString();
     EXPECT_EQ(patched.out, fixture::ReadFile(Path("edited.nes")));
 }
+
+#ifdef __linux__  // watches the command through /proc
+// Whether `process` waits in a read of its standard input.
+bool ReadingStandardInput(const QProcess& process) {
+    QFile syscall(QStringLiteral("/proc/%1/syscall").arg(process.processId()));
+    return syscall.open(QIODevice::ReadOnly) && syscall.readAll().startsWith("0 0x0 ");
+}
+
+TEST_F(CliProcessTest, WritingOverItsInputRefusesWhenAnotherProgramChangedIt) {
+    const QByteArray edits = "armor,Defense\nTanned Hide,1C\n";
+    const QByteArray ips = QByteArray("PATCH") +
+                           QByteArray::fromHex(
+                               "000010"
+                               "0001"
+                               "AB") +
+                           "EOF";
+    struct Case {
+        const char* what;
+        QStringList args;
+        QByteArray input;
+        std::size_t offset;  // where the command writes `value`
+        std::uint8_t value;
+    };
+    const Case cases[] = {
+        {"import --in-place", {"import", "rom.nes", "-", "--in-place"}, edits, 0x34BD1, 0x1C},
+        {"patch apply onto its input",
+         {"patch", "apply", "rom.nes", "-", "-o", "rom.nes"},
+         ips,
+         0x10,
+         0xAB},
+    };
+    const QByteArray theirs = fixture::Bytes(fixture::PatternedImage(99));
+    for (const Case& c : cases) {
+        for (const bool changed : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (changed ? ", changed meanwhile" : ""));
+            fixture::WriteFile(Path("rom.nes"), fixture::Bytes(rom_));
+            QProcess process;
+            process.setWorkingDirectory(dir_.path());
+            process.start(QStringLiteral(ORVANTA_CLI), c.args);
+            ASSERT_TRUE(process.waitForStarted());
+            // The ROM is read; the command now waits for its edits on standard input.
+            for (int poll = 0; poll < 2000 && !ReadingStandardInput(process); ++poll) {
+                QThread::msleep(5);
+            }
+            ASSERT_TRUE(ReadingStandardInput(process));
+            if (changed) {
+                QFile rom(Path("rom.nes"));
+                ASSERT_TRUE(rom.open(QIODevice::WriteOnly));  // the same file, rewritten
+                ASSERT_EQ(rom.write(theirs), theirs.size());
+                rom.close();
+            }
+            process.write(c.input);
+            process.closeWriteChannel();
+            ASSERT_TRUE(process.waitForFinished(60000));
+            const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+            if (changed) {
+                EXPECT_EQ(process.exitCode(), 2);
+                EXPECT_TRUE(
+                    err.contains("rom.nes was changed by another program while this "
+                                 "command ran; it was not written"))
+                    << err.toStdString();
+                EXPECT_EQ(fixture::ReadFile(Path("rom.nes")), theirs);
+            } else {
+                EXPECT_EQ(process.exitCode(), 0) << err.toStdString();
+                RomImage expected = rom_;
+                expected[c.offset] = c.value;
+                EXPECT_EQ(fixture::ReadFile(Path("rom.nes")), fixture::Bytes(expected));
+            }
+        }
+    }
+}
+#endif
 
 TEST_F(CliProcessTest, AnEditedHpShowsInDiffAndTravelsInBothPatchFormats) {
     rom_[fixture::RecordOffsetIn(rom_, 80) + 8] = 0x3A;  // Blue Slime's HP

@@ -25,25 +25,6 @@ class RomSaveFaultTest : public RomStoreTest {
 protected:
     const RomImage old_ = fixture::PatternedImage(41);
     const RomImage edited_ = fixture::PatternedImage(42);
-
-    // Saves `image` to `path` in a child process after `prepare` ran there; gives its wait status,
-    // or its stop status when it stopped (the child is then left to the caller). A fault that
-    // `prepare` arms in a static object stays armed for the child's whole life.
-    static int SaveInChild(const QString& path, const RomImage& image,
-                           const std::function<void()>& prepare, pid_t* child = nullptr) {
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            g_rom = image;
-            prepare();
-            ::_exit(SaveRomFile(path));
-        }
-        int status = 0;
-        ::waitpid(pid, &status, WUNTRACED);
-        if (child != nullptr) {
-            *child = pid;
-        }
-        return status;
-    }
 };
 
 TEST_F(RomSaveFaultTest, FailedFlushOfTheFileGivesThreeAndKeepsTheOldFile) {

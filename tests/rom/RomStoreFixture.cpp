@@ -3,6 +3,9 @@
 #include <QFile>
 
 #include <dirent.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
 
 #include <algorithm>
 
@@ -46,4 +49,27 @@ QByteArrayList RomStoreTest::Entries() const {
     ::closedir(dir);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+int RomStoreTest::SaveInChild(const QString& path, const RomImage& image,
+                              const std::function<void()>& prepare, pid_t* child) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        g_rom = image;
+        prepare();
+        ::_exit(SaveRomFile(path));
+    }
+    int status = 0;
+    ::waitpid(pid, &status, WUNTRACED);
+    if (child != nullptr) {
+        *child = pid;
+    }
+    return status;
+}
+
+int RomStoreTest::Continue(pid_t child) {
+    ::kill(child, SIGCONT);
+    int status = 0;
+    ::waitpid(child, &status, WUNTRACED);
+    return status;
 }

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/types.h>
+
+#include <functional>
+
 // A store reset around each test and an empty folder to put ROM files in.
 class RomStoreTest : public ::testing::Test {
 protected:
@@ -26,6 +30,14 @@ protected:
     // Every name in the folder, hidden ones and those that are not UTF-8 included, as the file
     // system holds them, sorted.
     [[nodiscard]] QByteArrayList Entries() const;
+
+    // Saves `image` to `path` in a child process after `prepare` ran there; gives its wait status,
+    // or its stop status when it stopped (the child is then left to the caller). A fault that
+    // `prepare` arms in a static object stays armed for the child's whole life.
+    static int SaveInChild(const QString& path, const RomImage& image,
+                           const std::function<void()>& prepare, pid_t* child = nullptr);
+    // Continues a stopped child; gives its wait status once it exits or stops again.
+    static int Continue(pid_t child);
 
     QTemporaryDir dir_;
 };

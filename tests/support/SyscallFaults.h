@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <string>
+
 // Faults injected into the C library's calls. The calls are interposed for the whole test
 // program, as an LD_PRELOAD shim would, and pass straight through while no fault is armed. Each
 // fault is armed while its object lives.
@@ -35,6 +37,38 @@ public:
     ~SignalAtRename();
     SignalAtRename(const SignalAtRename&) = delete;
     SignalAtRename& operator=(const SignalAtRename&) = delete;
+};
+
+// The file calls below are counted while a fault of this kind is armed: open, openat, write,
+// pwrite, ftruncate, fsync, fdatasync, flock, fchown, fchmod, fsetxattr, fremovexattr, linkat,
+// rename, renameat, unlinkat (a 64-bit variant counts as its plain name).
+
+// The `nth` call (from 1) of `function`, or of any counted call when `function` is empty, first
+// raises `signal` in the calling process: SIGSTOP holds the process before that call.
+class SignalAtCall {
+public:
+    SignalAtCall(int signal, std::string function, int nth);
+    ~SignalAtCall();
+    SignalAtCall(const SignalAtCall&) = delete;
+    SignalAtCall& operator=(const SignalAtCall&) = delete;
+};
+
+// The `nth` call (from 1) of `function` fails with `error` without running; the others run.
+class FailingCall {
+public:
+    FailingCall(std::string function, int error, int nth);
+    ~FailingCall();
+    FailingCall(const FailingCall&) = delete;
+    FailingCall& operator=(const FailingCall&) = delete;
+};
+
+// Opening an unnamed file (O_TMPFILE) fails with EOPNOTSUPP, as on a file system without them.
+class NoUnnamedFiles {
+public:
+    NoUnnamedFiles();
+    ~NoUnnamedFiles();
+    NoUnnamedFiles(const NoUnnamedFiles&) = delete;
+    NoUnnamedFiles& operator=(const NoUnnamedFiles&) = delete;
 };
 
 }  // namespace fault

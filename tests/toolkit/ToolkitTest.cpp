@@ -5,9 +5,11 @@
 #include "toolkit/DropList.h"
 #include "toolkit/EditControl.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/Question.h"
 #include "toolkit/StaticText.h"
 #include "toolkit/TreeList.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
@@ -143,6 +145,37 @@ TEST(MessageBox, IsWideEnoughForItsCaptionAndText) {
     // as wide as the bar is tall (one and a half lines at least).
     EXPECT_GE(width, title.horizontalAdvance(caption) + 4 * (title.height() * 3 / 2));
     EXPECT_GE(width, QFontMetrics(QApplication::font()).horizontalAdvance(text));
+}
+
+TEST(Question, GivesTheAnswerClickedAndNoForEscape) {
+    struct Case {
+        const char* what;
+        bool clickYes;  // else Escape
+    };
+    for (const Case c : {Case{"Replace clicked", true}, Case{"Escape", false}}) {
+        SCOPED_TRACE(c.what);
+        QString shownText;
+        QStringList buttons;
+        driver::OnNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            shownText = box->text();
+            for (QAbstractButton* button : box->buttons()) {
+                buttons << button->text();
+            }
+            if (c.clickYes) {
+                driver::Click(box->buttons().value(buttons.indexOf("Replace")));
+            } else {
+                driver::PressKey(box, Qt::Key_Escape);
+            }
+        });
+        const bool answer = AskQuestion(nullptr, "rom.nes was changed. Replace it?", "Save ROM",
+                                        "Replace", "Cancel");
+        EXPECT_EQ(answer, c.clickYes);
+        EXPECT_EQ(shownText, "rom.nes was changed. Replace it?");
+        buttons.sort();
+        EXPECT_EQ(buttons, QStringList({"Cancel", "Replace"}));
+    }
 }
 
 TEST(DialogUnits, ScaleWithTheFont) {

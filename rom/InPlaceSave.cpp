@@ -1,0 +1,130 @@
+#include "rom/InPlaceSave.h"
+
+#include "rom/SaveTemporary.h"
+#include "rom/UnixFile.h"
+
+#include <QCryptographicHash>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <optional>
+#include <thread>
+#include <tuple>
+
+namespace {
+
+constexpr qsizetype kNameMax = 255;
+constexpr char kBackupEnding[] = ".orvanta-backup";
+constexpr qsizetype kHashLength = 8;
+
+// Another in-place save of the same file takes a moment; a lock held longer is someone else's.
+constexpr auto kLockWait = std::chrono::seconds(10);
+constexpr auto kLockRetry = std::chrono::milliseconds(5);
+
+bool LockWithin(int fd) {
+    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(kLockRetry);
+    }
+    return true;
+}
+
+// Copies the first `size` bytes of `from` to the start of `to`.
+bool CopyContents(int from, int to, off_t size) {
+    constexpr off_t kChunk = 1 << 20;
+    for (off_t offset = 0; offset < size; offset += kChunk) {
+        const auto length = std::size_t(std::min(kChunk, size - offset));
+        const std::optional<QByteArray> chunk = ReadAllAt(from, length, offset);
+        if (!chunk || !WriteAllAt(to, chunk->constData(), length, offset)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WriteWhole(int fd, const char* data, std::size_t size) {
+    return WriteAllAt(fd, data, size, 0) && ::ftruncate(fd, off_t(size)) == 0 && ::fsync(fd) == 0;
+}
+
+}  // namespace
+
+QByteArray BackupNameOf(const QByteArray& name) {
+    const qsizetype ending = qsizetype(sizeof kBackupEnding) - 1;
+    if (name.size() + ending <= kNameMax) {
+        return name + kBackupEnding;
+    }
+    qsizetype cut = kNameMax - ending - 1 - kHashLength;
+    while (cut > 0 && (uchar(name[cut]) & 0xC0) == 0x80) {
+        --cut;  // not inside a UTF-8 sequence
+    }
+    const QByteArray hash = QCryptographicHash::hash(name, QCryptographicHash::Sha1).toHex();
+    return name.left(cut) + '~' + hash.left(kHashLength) + kBackupEnding;
+}
+
+RomFileResult WriteInPlace(int folder, const QByteArray& name, const struct stat& expected,
+                           const char* data, std::size_t size,
+                           const std::function<bool(const struct stat&)>& unchanged,
+                           struct stat& written) {
+    const Descriptor file(::openat(folder, name.constData(),
+                                   O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const std::optional<struct stat> opened = file ? StatusOf(file.get()) : std::nullopt;
+    if (!opened || !S_ISREG(opened->st_mode) || !SameFile(*opened, expected)) {
+        return kRomCannotOpen;
+    }
+    ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
+    if (!LockWithin(file.get())) {
+        return kRomCannotOpen;
+    }
+    const std::optional<struct stat> old = StatusOf(file.get());
+    if (!old) {
+        return kRomIoError;
+    }
+    if (!unchanged(*old)) {
+        return kRomChangedOnDisk;
+    }
+
+    std::optional<SaveTemporary> backup = SaveTemporary::Create(folder, name, 0600);
+    if (!backup) {
+        return kRomCannotOpen;
+    }
+    if (!CopyContents(file.get(), backup->fd(), old->st_size) || ::fsync(backup->fd()) != 0) {
+        return kRomIoError;
+    }
+    const QByteArray backupName = BackupNameOf(name);
+    if (!backup->LinkAs(backupName)) {
+        return errno == EEXIST ? kRomCannotOpen : kRomIoError;
+    }
+    if (!FlushFolder(folder)) {
+        ::unlinkat(folder, backupName.constData(), 0);
+        return kRomIoError;
+    }
+
+    if (!WriteWhole(file.get(), data, size)) {
+        const bool restored = CopyContents(backup->fd(), file.get(), old->st_size) &&
+                              ::ftruncate(file.get(), old->st_size) == 0 &&
+                              ::fsync(file.get()) == 0;
+        if (restored) {
+            ::unlinkat(folder, backupName.constData(), 0);
+            std::ignore = FlushFolder(folder);
+        }
+        return kRomIoError;
+    }
+    const std::optional<struct stat> now = StatusOf(file.get());
+    if (!now) {
+        return kRomIoError;
+    }
+    written = *now;
+    // The new contents are on the disk: the backup has served, whether or not its removal is.
+    ::unlinkat(folder, backupName.constData(), 0);
+    std::ignore = FlushFolder(folder);
+    RemoveLeftovers(folder, name);
+    return kRomOk;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "rom/RomStore.h"
+
+#include <QByteArray>
+
+#include <sys/stat.h>
+
+#include <cstddef>
+#include <functional>
+
+// Writing a file in place: same inode, so the same owner, group, mode, attributes and links,
+// behind a complete, flushed copy of the old contents.
+
+// The name, beside the file, under which that copy lies until the new contents are on the disk:
+// "<name>.orvanta-backup", or for a name too long to take the ending, the name's start, '~' and a
+// hash of the whole name before it.
+[[nodiscard]] QByteArray BackupNameOf(const QByteArray& name);
+
+// Writes `size` bytes of `data` over the file `name` in `folder`, which must still be the file
+// `expected` describes. Another in-place save of the file is waited for. `unchanged` is asked,
+// once the file is locked, whether its status is still the one the caller last saw: if not,
+// nothing is written (kRomChangedOnDisk). On success `written` gets the file's new status.
+//
+// The old contents are copied to a temporary, flushed, and only then named as the backup (so a
+// backup is always complete); a backup already there, left by an interrupted save, refuses the
+// save (kRomCannotOpen). If writing fails, the old contents are written back and the backup
+// removed (kRomIoError); a backup that could not be written back is left.
+[[nodiscard]] RomFileResult WriteInPlace(int folder, const QByteArray& name,
+                                         const struct stat& expected, const char* data,
+                                         std::size_t size,
+                                         const std::function<bool(const struct stat&)>& unchanged,
+                                         struct stat& written);

@@ -1,0 +1,144 @@
+#include "app/OrvantaDlg.h"
+#include "rom/RomStore.h"
+#include "tests/support/DialogDriver.h"
+#include "tests/support/RomFixture.h"
+#include "toolkit/LogPane.h"
+#include "toolkit/Question.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Save ROM over a file another program changed, and Open ROM of a file whose save was cut short.
+class SaveSafetyTest : public ::testing::Test {
+protected:
+    struct Asked {
+        QString text;
+        QString caption;
+        QString yes;
+        QString no;
+    };
+
+    void SetUp() override {
+        fixture::ResetStore();
+        ASSERT_TRUE(dir_.isValid());
+        previousQuestion_ =
+            SetQuestionFunction([this](QWidget*, const QString& text, const QString& caption,
+                                       const QString& yes, const QString& no) {
+                asked_.push_back({text, caption, yes, no});
+                return replace_;
+            });
+        window_.Create();
+        log_ = window_.Control<LogPane>(1003);
+        ASSERT_NE(log_, nullptr);
+    }
+    void TearDown() override {
+        SetQuestionFunction(previousQuestion_);
+        fixture::ResetStore();
+    }
+
+    void Command(int command, const QString& path) {
+        prompts_.AnswerChooser(path);
+        window_.MenuAction(command)->trigger();
+    }
+
+    // Another program writes its own version over the file.
+    static void RewriteInAnotherProcess(const QString& path, const QByteArray& bytes) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));  // past coarse timestamps
+        const QByteArray native = QFile::encodeName(path);
+        const pid_t pid = ::fork();
+        if (pid == 0) {  // only calls that are safe in the child of a threaded process
+            const int fd = ::open(native.constData(), O_WRONLY | O_TRUNC);
+            const bool written = fd >= 0 && ::write(fd, bytes.constData(),
+                                                    std::size_t(bytes.size())) == bytes.size();
+            ::_exit(written && ::close(fd) == 0 ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    QTemporaryDir dir_;
+    driver::FakePrompts prompts_;
+    QuestionFunction previousQuestion_;
+    std::vector<Asked> asked_;
+    bool replace_ = false;
+    COrvantaDlg window_;
+    LogPane* log_ = nullptr;
+};
+
+TEST_F(SaveSafetyTest, SavingOverAnotherProgramsChangeAsksFirst) {
+    const QString path = dir_.filePath("rom.nes");
+    fixture::WriteFile(path, fixture::Bytes(fixture::PatternedImage(11)));
+    Command(kCmdOpenRom, path);
+    g_rom[0x34BD0] = 0x42;
+    const QByteArray theirs = fixture::Bytes(fixture::PatternedImage(12));
+    RewriteInAnotherProcess(path, theirs);
+    const QString opened = log_->Text();
+
+    replace_ = false;
+    Command(kCmdSaveRom, path);
+    ASSERT_EQ(asked_.size(), 1u);
+    EXPECT_EQ(asked_[0].text,
+              "rom.nes was changed by another program since it was opened. Replace it?");
+    EXPECT_EQ(asked_[0].caption, "Save ROM");
+    EXPECT_EQ(asked_[0].yes, "Replace");
+    EXPECT_EQ(asked_[0].no, "Cancel");
+    EXPECT_EQ(log_->Text(), opened);
+    EXPECT_EQ(fixture::ReadFile(path), theirs);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"rom.nes"}));
+
+    replace_ = true;
+    Command(kCmdSaveRom, path);
+    EXPECT_EQ(asked_.size(), 2u);
+    EXPECT_EQ(log_->Text(), opened + "Saving ROM: \nFile Saved Successfully\n");
+    EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(g_rom));
+
+    // Saved since: a further save, or one to another file, asks nothing.
+    g_rom[0x34BD1] = 0x43;
+    Command(kCmdSaveRom, path);
+    Command(kCmdSaveRom, dir_.filePath("copy.nes"));
+    EXPECT_EQ(asked_.size(), 2u);
+    EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(g_rom));
+    EXPECT_EQ(fixture::ReadFile(dir_.filePath("copy.nes")), fixture::Bytes(g_rom));
+}
+
+TEST_F(SaveSafetyTest, SavingToAnotherFileAsksNothingAfterTheOpenedOneChanged) {
+    const QString path = dir_.filePath("rom.nes");
+    fixture::WriteFile(path, fixture::Bytes(fixture::PatternedImage(11)));
+    Command(kCmdOpenRom, path);
+    const QByteArray theirs = fixture::Bytes(fixture::PatternedImage(12));
+    RewriteInAnotherProcess(path, theirs);
+
+    Command(kCmdSaveRom, dir_.filePath("mine.nes"));
+    EXPECT_TRUE(asked_.empty());
+    EXPECT_TRUE(log_->Text().endsWith("Saving ROM: \nFile Saved Successfully\n"));
+    EXPECT_EQ(fixture::ReadFile(path), theirs);
+}
+
+TEST_F(SaveSafetyTest, OpenRomSaysWhenAnInterruptedSaveLeftABackup) {
+    const QString path = dir_.filePath("rom.nes");
+    fixture::WriteFile(path, fixture::Bytes(fixture::PatternedImage(13)));
+    fixture::WriteFile(dir_.filePath("rom.nes.orvanta-backup"),
+                       fixture::Bytes(fixture::PatternedImage(14)));
+    Command(kCmdOpenRom, path);
+    EXPECT_EQ(log_->Text(),
+              "Opening ROM: \nFile Opened Successfully\nWarning: an earlier save of this file was "
+              "interrupted; the file as it was before that save is in " +
+                  dir_.filePath("rom.nes.orvanta-backup") + "\n");
+}
+
+}  // namespace

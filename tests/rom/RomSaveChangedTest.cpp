@@ -1,0 +1,126 @@
+#include "rom/RomStore.h"
+#include "tests/rom/RomStoreFixture.h"
+#include "tests/support/RomFixture.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace {
+
+// Another program writing the loaded file between Open ROM and Save ROM.
+class RomSaveChangedTest : public RomStoreTest {
+protected:
+    const RomImage loaded_ = fixture::PatternedImage(91);
+    const RomImage theirs_ = fixture::PatternedImage(92);
+
+    // Runs `change` in another process, as another program would.
+    static void InAnotherProcess(const std::function<void()>& change) {
+        // Past the file system's timestamp granularity, for kernels that give coarse ones.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            change();
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+
+public:
+    // Their version written over the same inode.
+    void RewriteInPlace(const QString& path) {
+        InAnotherProcess([&] {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_TRUNC);
+            const QByteArray bytes = fixture::Bytes(theirs_);
+            if (fd < 0 ||
+                ::write(fd, bytes.constData(), std::size_t(bytes.size())) != bytes.size()) {
+                ::_exit(1);
+            }
+            ::close(fd);
+        });
+    }
+    // Their version saved as a new file renamed over the old one.
+    void ReplaceByRename(const QString& path) {
+        InAnotherProcess([&] {
+            fixture::WriteFile(path + ".new", fixture::Bytes(theirs_));
+            const int renamed = ::rename(QFile::encodeName(path + ".new").constData(),
+                                         QFile::encodeName(path).constData());
+            ::_exit(renamed == 0 ? 0 : 1);
+        });
+    }
+};
+
+TEST_F(RomSaveChangedTest, ChangeByAnotherProgramIsKeptUntilTheUserChoosesToReplaceIt) {
+    struct Case {
+        const char* what;
+        bool secondName;  // the file has a second name, so it is written in place
+        void (RomSaveChangedTest::*change)(const QString&);
+    };
+    const Case cases[] = {
+        {"rewritten in place", false, &RomSaveChangedTest::RewriteInPlace},
+        {"replaced by a rename", false, &RomSaveChangedTest::ReplaceByRename},
+        {"rewritten in place, two names", true, &RomSaveChangedTest::RewriteInPlace},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = WriteRom("rom.nes", loaded_);
+        if (c.secondName) {
+            ASSERT_EQ(::link(QFile::encodeName(path).constData(), NativePath("b.nes").constData()),
+                      0);
+        }
+        ASSERT_EQ(LoadRomFile(path), kRomOk);
+        g_rom[0x34BD0] = 0x42;
+        (this->*c.change)(path);
+
+        EXPECT_EQ(SaveRomFile(path), kRomChangedOnDisk);
+        EXPECT_EQ(SaveRomFile(QString()), kRomChangedOnDisk);
+        EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(theirs_));
+
+        ASSERT_EQ(SaveRomFile(path, ChangedFile::kReplace), kRomOk);
+        EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(g_rom));
+        // What was just saved is the file as last seen: the next save asks nothing.
+        g_rom[0x34BD1] = 0x43;
+        EXPECT_EQ(SaveRomFile(path), kRomOk);
+        EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(g_rom));
+        ::unlink(NativePath("rom.nes").constData());
+        ::unlink(NativePath("b.nes").constData());
+    }
+}
+
+TEST_F(RomSaveChangedTest, SameFileThroughAnotherNameIsCheckedToo) {
+    const QString path = WriteRom("rom.nes", loaded_);
+    ASSERT_TRUE(QFile::link(path, Path("link.nes")));
+    ASSERT_EQ(LoadRomFile(path), kRomOk);
+    RewriteInPlace(path);
+    EXPECT_EQ(SaveRomFile(Path("link.nes")), kRomChangedOnDisk);
+    EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(theirs_));
+}
+
+TEST_F(RomSaveChangedTest, SavingToAnotherFileOrUnchangedOneAsksNothing) {
+    const QString path = WriteRom("rom.nes", loaded_);
+    const QString other = WriteRom("other.nes", theirs_);
+    ASSERT_EQ(LoadRomFile(path), kRomOk);
+    g_rom[0x10] = 0x99;
+    EXPECT_EQ(SaveRomFile(path), kRomOk);  // unchanged since loaded
+    RewriteInPlace(path);
+    EXPECT_EQ(SaveRomFile(other), kRomOk);
+    EXPECT_EQ(fixture::ReadFile(other), fixture::Bytes(g_rom));
+    EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(theirs_));
+
+    // Deleted meanwhile: nothing of theirs to lose, the file is written anew.
+    ASSERT_EQ(::unlink(QFile::encodeName(path).constData()), 0);
+    EXPECT_EQ(SaveRomFile(path), kRomOk);
+    EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(g_rom));
+}
+
+}  // namespace
