@@ -1,10 +1,31 @@
 #include "app/CommandLine.h"
 
+#include "app/ParentConsole.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+// Printed here rather than by QCommandLineParser, which shows a message box instead on Windows
+// when no console is attached.
+[[noreturn]] void Answer(const QString& text) {
+    UseParentConsole();
+    std::fputs(qPrintable(text), stdout);
+    std::exit(EXIT_SUCCESS);
+}
+
+[[noreturn]] void Refuse(const QString& message) {
+    UseParentConsole();
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 qPrintable(message));
+    std::exit(EXIT_FAILURE);
+}
+
+}  // namespace
 
 CommandLine::CommandLine() {
     parser_.setApplicationDescription(
@@ -31,20 +52,21 @@ void CommandLine::AnswerInformationRequests(int argc, char** argv) {
         return;
     }
     // Names the program in the usage line; a core application opens no display.
-    QCoreApplication core(argc, argv);
+    const QCoreApplication core(argc, argv);
     if (parser_.isSet(QStringLiteral("version"))) {
-        parser_.showVersion();
+        Answer(QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() +
+               '\n');
     }
-    parser_.showHelp();
+    Answer(parser_.helpText());
 }
 
 std::optional<QString> CommandLine::RomToOpen() {
-    parser_.process(QCoreApplication::arguments());
+    if (!parser_.parse(QCoreApplication::arguments())) {
+        Refuse(parser_.errorText());
+    }
     const QStringList roms = parser_.positionalArguments();
     if (roms.size() > 1) {
-        std::fprintf(stderr, "%s: give one ROM file at a time (see --help).\n",
-                     qPrintable(QCoreApplication::applicationName()));
-        std::exit(EXIT_FAILURE);
+        Refuse(QStringLiteral("give one ROM file at a time (see --help)."));
     }
     if (roms.isEmpty()) {
         return std::nullopt;

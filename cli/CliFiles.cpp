@@ -79,7 +79,9 @@ bool IsStdio(const QString& path) {
 QByteArray ReadInput(const QString& path, std::optional<KnownFile>* known) {
     QFile file;
     if (IsStdio(path)) {
-        if (!file.open(stdin, QIODevice::ReadOnly)) {
+        // Read through the descriptor, not the C stream: on Windows Qt reports a read after
+        // the end of a stream as an error, where the descriptor simply gives nothing more.
+        if (!file.open(fileno(stdin), QIODevice::ReadOnly)) {
             throw CliError(QStringLiteral("cannot read standard input"));
         }
         return ReadAll(file, path);

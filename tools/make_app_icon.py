@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the application icon (a game cartridge with a hex "0x" label) as res/icons/128-<size>.png.
+"""Draws the application icon (a game cartridge with a hex "0x" label) as res/icons/128-<size>.png,
+and the same sizes as res/orvanta.ico, the icon of the Windows executable.
 
 Standard library only. The icon is pixel art on a 16-unit grid, drawn once per size with the
 grid scaled to 1, 2 or 3 pixels a unit and outlines of 1 or 2 pixels, so every size stays crisp.
@@ -12,6 +13,7 @@ import zlib
 
 SIZES = (16, 32, 48)
 OUT_DIR = pathlib.Path(__file__).resolve().parent.parent / "res" / "icons"
+ICO_PATH = OUT_DIR.parent / "orvanta.ico"
 
 CLEAR = (0, 0, 0, 0)
 OUTLINE = (28, 30, 36, 255)
@@ -50,6 +52,34 @@ class Canvas:
         header = struct.pack(">IIBBBBB", self.size, self.size, 8, 6, 0, 0, 0)  # 8-bit RGBA
         return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
                 + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+    def dib(self):
+        """The image as an icon resource: a 32-bit BGRA bitmap of double height, bottom row
+        first, then the 1-bit transparency mask that old readers of the format still expect."""
+        header = struct.pack("<IiiHHIIiiII", 40, self.size, 2 * self.size, 1, 32, 0, 0, 0, 0, 0, 0)
+        rows = reversed(self.pixels)
+        colours = b"".join(bytes((b, g, r, a)) for row in rows for (r, g, b, a) in row)
+        stride = (self.size + 31) // 32 * 4
+        mask = bytearray()
+        for row in reversed(self.pixels):
+            bits = bytearray(stride)
+            for col, pixel in enumerate(row):
+                if pixel[3] == 0:
+                    bits[col // 8] |= 0x80 >> (col % 8)
+            mask += bits
+        return header + colours + bytes(mask)
+
+
+def ico(canvases):
+    """An .ico file holding one bitmap per canvas."""
+    images = [c.dib() for c in canvases]
+    offset = 6 + 16 * len(images)
+    entries = b""
+    for canvas, image in zip(canvases, images):
+        entries += struct.pack("<BBBBHHII", canvas.size, canvas.size, 0, 0, 1, 32, len(image),
+                               offset)
+        offset += len(image)
+    return struct.pack("<HHH", 0, 1, len(images)) + entries + b"".join(images)
 
 
 def draw_glyph(canvas, glyph, x, y, unit, colour):
@@ -100,8 +130,10 @@ def draw_icon(size):
 
 def main():
     OUT_DIR.mkdir(parents=True, exist_ok=True)
-    for size in SIZES:
-        (OUT_DIR / f"128-{size}.png").write_bytes(draw_icon(size).png())
+    canvases = [draw_icon(size) for size in SIZES]
+    for canvas in canvases:
+        (OUT_DIR / f"128-{canvas.size}.png").write_bytes(canvas.png())
+    ICO_PATH.write_bytes(ico(canvases))
 
 
 if __name__ == "__main__":

@@ -43,13 +43,8 @@ QProcessEnvironment WithLogProbe() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
-    const QString preload = environment.value(QStringLiteral("LD_PRELOAD"));
-    environment.insert(QStringLiteral("LD_PRELOAD"),
-                       (preload.isEmpty() ? QString() : preload + ' ') + ORVANTA_LOG_PROBE);
-    // In a sanitizer build the probe is loaded before the sanitizer's runtime.
-    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       asan + (asan.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
+    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(ORVANTA_LOG_PROBE_PLUGINS));
+    environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("orvantalogprobe"));
     return environment;
 }
 

@@ -1,5 +1,5 @@
-// Preloaded into the real program by the command-line tests (LD_PRELOAD): once the main window is
-// up, prints the text of its log pane to standard output and closes the window as a user would.
+#include "tests/app/LogProbe.h"
+
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -22,10 +22,9 @@ void ReportLogAndClose() {
     QTimer::singleShot(10, ReportLogAndClose);
 }
 
-void StartProbe() {
-    QTimer::singleShot(0, ReportLogAndClose);
-}
-
 }  // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(StartProbe)
+QObject* LogProbe::create(const QString& /*name*/, const QString& /*spec*/) {
+    QTimer::singleShot(0, ReportLogAndClose);
+    return new QObject;
+}

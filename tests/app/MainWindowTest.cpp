@@ -1,7 +1,7 @@
 #include "app/OrvantaDlg.h"
 #include "rom/RomStore.h"
 #include "tests/support/DialogDriver.h"
-#include "tests/support/FileSizeLimit.h"
+#include "tests/support/FailingSave.h"
 #include "tests/support/RomFixture.h"
 #include "toolkit/LogPane.h"
 
@@ -139,7 +139,7 @@ TEST_F(MainWindowTest, SaveRomFailuresAreLogged) {
 
     g_rom[0x20] ^= 1;
     {
-        fixture::FileSizeLimit limit(1024);
+        const fixture::FailingSave failing(dir_.filePath("in.nes"));
         prompts_.AnswerChooser(dir_.filePath("in.nes"));
         Command(kCmdSaveRom);
     }

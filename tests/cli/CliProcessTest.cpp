@@ -1,6 +1,6 @@
 #include "changes/RomPatch.h"
 #include "tests/changes/TableFixture.h"
-#include "tests/support/FileSizeLimit.h"
+#include "tests/support/FailingSave.h"
 #include "tests/support/MonsterFixture.h"
 #include "tests/support/RomFixture.h"
 
@@ -104,6 +104,35 @@ TEST_F(CliProcessTest, StandardInputAndOutputStandForFiles) {
     EXPECT_EQ(imported.out, fixture::Bytes(expected));
 }
 
+TEST_F(CliProcessTest, ARomThroughPipesGivesWhatFilesGive) {
+    // Bytes a text-mode stream would change: 0x1A would end the input, 0x0A would gain a 0x0D.
+    rom_[0x20] = 0x0A;
+    rom_[0x21] = 0x1A;
+    rom_[0x22] = 0x0D;
+    rom_[0x23] = 0x0A;
+    fixture::WriteFile(Path("rom.nes"), fixture::Bytes(rom_));
+    fixture::WriteFile(Path("edit.csv"), "armor,Defense\nTanned Hide,1C\n");
+    ASSERT_EQ(Cli({"import", "rom.nes", "edit.csv", "-o", "edited.nes"}).exitCode, 0);
+    ASSERT_EQ(Cli({"patch", "create", "rom.nes", "edited.nes", "-o", "edit.ips"}).exitCode, 0);
+
+    const CliRun info = Cli({"info", "-"}, fixture::Bytes(rom_));
+    EXPECT_EQ(info.exitCode, 0) << info.err.toStdString();
+    EXPECT_EQ(info.out,
+              Cli({"info", "rom.nes"})
+                  .out.replace("File:                 rom.nes", "File:                 -"));
+    EXPECT_TRUE(info.out.contains("Size:                 393232 bytes (0x60010)\n"));
+
+    const CliRun imported = Cli({"import", "rom.nes", "edit.csv", "-o", "-"});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_EQ(imported.out, fixture::ReadFile(Path("edited.nes")));
+
+    const CliRun patched =
+        Cli({"patch", "apply", "-", "edit.ips", "-o", "-"}, fixture::Bytes(rom_));
+    EXPECT_EQ(patched.exitCode, 0) << patched.err.toStdString();
+    EXPECT_EQ(patched.out, fixture::ReadFile(Path("edited.nes")));
+}
+
+#ifdef __linux__  // watches the command through /proc
 // Whether `process` waits in a read of its standard input.
 bool ReadingStandardInput(const QProcess& process) {
     QFile syscall(QStringLiteral("/proc/%1/syscall").arg(process.processId()));
@@ -173,6 +202,7 @@ TEST_F(CliProcessTest, WritingOverItsInputRefusesWhenAnotherProgramChangedIt) {
         }
     }
 }
+#endif
 
 TEST_F(CliProcessTest, AnEditedHpShowsInDiffAndTravelsInBothPatchFormats) {
     rom_[fixture::RecordOffsetIn(rom_, 80) + 8] = 0x3A;  // Blue Slime's HP
@@ -209,7 +239,7 @@ TEST_F(CliProcessTest, AFailingSaveLeavesTheRomAsItWas) {
     fixture::WriteFile(Path("edit.csv"), "armor,Defense\nTanned Hide,1C\n");
     CliRun run;
     {
-        const fixture::FileSizeLimit limit(4096);  // inherited by the child process
+        const fixture::FailingSave failing(Path("rom.nes"));  // reaches the child process too
         run = Cli({"import", "rom.nes", "edit.csv", "--in-place"});
     }
     EXPECT_EQ(run.exitCode, 2);

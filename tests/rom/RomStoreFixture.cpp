@@ -3,8 +3,10 @@
 #include <QFile>
 
 #include <dirent.h>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 #include <csignal>
 
 #include <algorithm>
@@ -51,6 +53,7 @@ QByteArrayList RomStoreTest::Entries() const {
     return names;
 }
 
+#ifndef _WIN32
 int RomStoreTest::SaveInChild(const QString& path, const RomImage& image,
                               const std::function<void()>& prepare, pid_t* child) {
     const pid_t pid = ::fork();
@@ -73,3 +76,4 @@ int RomStoreTest::Continue(pid_t child) {
     ::waitpid(child, &status, WUNTRACED);
     return status;
 }
+#endif

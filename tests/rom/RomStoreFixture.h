@@ -31,6 +31,7 @@ protected:
     // system holds them, sorted.
     [[nodiscard]] QByteArrayList Entries() const;
 
+#ifndef _WIN32  // POSIX processes
     // Saves `image` to `path` in a child process after `prepare` ran there; gives its wait status,
     // or its stop status when it stopped (the child is then left to the caller). A fault that
     // `prepare` arms in a static object stays armed for the child's whole life.
@@ -38,6 +39,7 @@ protected:
                            const std::function<void()>& prepare, pid_t* child = nullptr);
     // Continues a stopped child; gives its wait status once it exits or stops again.
     static int Continue(pid_t child);
+#endif
 
     QTemporaryDir dir_;
 };

@@ -1,6 +1,6 @@
 #include "rom/RomStore.h"
 #include "tests/rom/RomStoreFixture.h"
-#include "tests/support/FileSizeLimit.h"
+#include "tests/support/FailingSave.h"
 #include "tests/support/RomFixture.h"
 
 #include <QBuffer>
@@ -11,9 +11,21 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace {
+
+// Whether permissions stop this process, as they stop a user: root on POSIX systems may write a
+// read-only file. Windows has no such user.
+bool PermissionsApply() {
+#ifdef _WIN32
+    return true;
+#else
+    return ::geteuid() != 0;
+#endif
+}
 
 TEST_F(RomStoreTest, LoadsAnyFileOfExactLength) {
     RomImage zeros{};
@@ -136,8 +148,11 @@ TEST_F(RomStoreTest, SaveWithEmptyPathWritesTheLoadedFile) {
 TEST_F(RomStoreTest, TargetsThatCannotBeOpenedGiveTwoAndCreateNothing) {
     QDir(dir_.path()).mkdir("folder");
     g_rom = fixture::PatternedImage(4);
+    QStringList cases = {Path("missing/out.nes"), Path("folder")};
+#ifndef _WIN32
     // Even root cannot create files in /proc, so this one fails whoever runs the tests.
-    const QString cases[] = {Path("missing/out.nes"), Path("folder"), "/proc/orvanta-test.nes"};
+    cases.append("/proc/orvanta-test.nes");
+#endif
     for (const QString& path : cases) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_EQ(SaveRomFile(path), kRomCannotOpen);
@@ -151,6 +166,7 @@ TEST_F(RomStoreTest, TargetsThatCannotBeOpenedGiveTwoAndCreateNothing) {
     EXPECT_EQ(SaveRomFile(QString()), kRomCannotOpen);
 }
 
+#ifndef _WIN32  // on Windows QFile::link makes a shortcut, a file of its own
 TEST_F(RomStoreTest, SavingThroughALinkUpdatesTheFileItPointsTo) {
     const QString real = WriteRom("real.nes", fixture::PatternedImage(1));
     const QString link = Path("link.nes");
@@ -161,6 +177,7 @@ TEST_F(RomStoreTest, SavingThroughALinkUpdatesTheFileItPointsTo) {
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(fixture::ReadFile(real), fixture::Bytes(g_rom));
 }
+#endif
 
 TEST_F(RomStoreTest, SavingOntoTheLoadedFileThenLoadingItBack) {
     const QString path = WriteRom("rom.nes", fixture::PatternedImage(3));
@@ -176,7 +193,7 @@ TEST_F(RomStoreTest, SavingOntoTheLoadedFileThenLoadingItBack) {
 }
 
 TEST_F(RomStoreTest, ReadOnlyTargetIsRefusedForOrdinaryUsers) {
-    if (geteuid() == 0) {
+    if (!PermissionsApply()) {
         GTEST_SKIP() << "root may write a read-only file";
     }
     const QString path = WriteRom("ro.nes", fixture::PatternedImage(1));
@@ -191,7 +208,7 @@ TEST_F(RomStoreTest, FailedWriteReportsThreeAndKeepsTheOldFile) {
     const QString path = WriteRom("keep.nes", old);
     g_rom = fixture::PatternedImage(32);
     {
-        fixture::FileSizeLimit limit(4096);
+        const fixture::FailingSave failing(path);
         EXPECT_EQ(SaveRomFile(path), kRomIoError);
     }
     EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(old));

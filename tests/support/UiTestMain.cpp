@@ -4,7 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+namespace {
+
+// Qt's messages, fatal ones included, always on standard error, where CTest and death tests read
+// them. On Windows Qt would send them to the debugger when no console is attached.
+void ToStandardError(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    std::fflush(stderr);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    qInstallMessageHandler(ToStandardError);
     // Dialog tests drive real widgets without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
