@@ -9,10 +9,11 @@ namespace {
 
 const char kPatchUsage[] =
     R"(Usage: orvanta-cli patch create ORIGINAL MODIFIED -o PATCH [--format ips|bps]
-       orvanta-cli patch apply ROM PATCH -o OUT
+       orvanta-cli patch apply ROM PATCH -o OUT [--format ips|bps]
 Makes or applies an IPS or BPS patch. create writes the format that the patch's extension
 (.ips, .bps) names, else the one --format names; a --format that contradicts the extension is
-an error. apply reads the format from the patch's own first bytes ("PATCH" or "BPS1").
+an error. apply reads the format from the patch's own first bytes ("PATCH" or "BPS1"); a
+--format given to apply must agree with them.
 
 Run 'orvanta-cli patch create --help' or 'orvanta-cli patch apply --help' for the options.
 )";
@@ -36,7 +37,7 @@ struct PatchCommandText {
     const char* secondDescription;
     const char* outputDescription;
     const char* missingOutput;
-    const char* formatDescription;  // none for a command without --format
+    const char* formatDescription;
 };
 
 // No run for --help.
@@ -50,9 +51,7 @@ std::optional<PatchRun> ParsePatchCommand(const QStringList& args, const PatchCo
                                     QString::fromUtf8(text.formatDescription),
                                     QStringLiteral("FORMAT"));
     parser.addOption(output);
-    if (text.formatDescription) {
-        parser.addOption(format);
-    }
+    parser.addOption(format);
     const QString command = QString::fromUtf8(text.command);
     if (!ParseCommand(parser, args, command, 2, 2)) {
         return std::nullopt;
@@ -67,7 +66,7 @@ std::optional<PatchRun> ParsePatchCommand(const QStringList& args, const PatchCo
         throw CliError(QStringLiteral("%1: standard input can be read only once").arg(command));
     }
     run.output = parser.value(output);
-    if (text.formatDescription && parser.isSet(format)) {
+    if (parser.isSet(format)) {
         run.format = parser.value(format);
     }
     run.first = ReadInput(run.inputs[0], &run.firstFile);
@@ -103,6 +102,25 @@ PatchFormat CreatedFormat(const PatchRun& run) {
     return *named;
 }
 
+// For apply, --format only confirms what the patch's own first bytes say.
+void CheckAppliedFormat(const PatchRun& run) {
+    if (!run.format) {
+        return;
+    }
+    const auto named = PatchFormatNamed(*run.format);
+    if (!named) {
+        throw CliError(
+            QStringLiteral("patch apply: unknown format \"%1\": use ips or bps").arg(*run.format));
+    }
+    const auto bySignature = PatchFormatOf(run.second);
+    if (bySignature && *bySignature != *named) {
+        throw CliError(
+            QStringLiteral("patch apply: --format %1 contradicts the patch %2, whose first "
+                           "bytes say %3")
+                .arg(*run.format, run.inputs[1], FormatName(*bySignature)));
+    }
+}
+
 int Create(const QStringList& args) {
     const auto run = ParsePatchCommand(
         args,
@@ -127,10 +145,12 @@ int Apply(const QStringList& args) {
                "written with a warning.",
                "ROM", "The file to patch.", "PATCH", "The IPS or BPS patch.",
                "Write the patched file to FILE (- for standard output).",
-               "give the output file with -o OUT", nullptr});
+               "give the output file with -o OUT",
+               "ips or bps; optional, and must agree with the patch's own first bytes."});
     if (!run) {
         return kExitOk;
     }
+    CheckAppliedFormat(*run);
     const QByteArray patched = ApplyPatch(run->first, run->second);
     if (patched.size() != run->first.size()) {
         // The path goes in last: text put in by arg() is not scanned again.

@@ -12,7 +12,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,7 +33,6 @@ class ChangesPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fixture::ResetStore();
-        QSettings().clear();
         ASSERT_TRUE(dir_.isValid());
         image_ = fixture::LaidOutImage(0x77);
         path_ = dir_.filePath("game.nes");

@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,7 +41,6 @@ class HistoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fixture::ResetStore();
-        QSettings().clear();
         ASSERT_TRUE(dir_.isValid());
         // Monster 81 points at monster 80's record: the two share every byte.
         image_ = fixture::LaidOutImage(0x4157);

@@ -12,7 +12,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,7 +26,6 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fixture::ResetStore();
-        QSettings().clear();  // no recent files
         ASSERT_TRUE(dir_.isValid());
         window_.Create();
         log_ = window_.Control<LogPane>(1003);

@@ -9,7 +9,6 @@
 #include "toolkit/LogPane.h"
 
 #include <QAction>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,7 +23,6 @@ class PatchWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fixture::ResetStore();
-        QSettings().clear();
         ASSERT_TRUE(dir_.isValid());
         modified_ = original_;
         modified_[0x34BD1] ^= 0x11;

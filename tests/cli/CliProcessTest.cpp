@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 struct CliRun {
@@ -218,10 +220,18 @@ TEST_F(CliProcessTest, AnEditedHpShowsInDiffAndTravelsInBothPatchFormats) {
     EXPECT_EQ(diff.out, "Monsters, (80) Blue Slime, HP: 3A -> 14\n");
     EXPECT_EQ(Cli({"diff", "rom.nes", "rom.nes"}).exitCode, 0);
 
-    for (const char* patch : {"edit.ips", "edit.bps"}) {
+    for (const auto& [patch, format] :
+         {std::pair{"edit.ips", "ips"}, std::pair{"edit.bps", "bps"}}) {
         ASSERT_EQ(Cli({"patch", "create", "rom.nes", "edited.nes", "-o", patch}).exitCode, 0);
         ASSERT_EQ(Cli({"patch", "apply", "rom.nes", patch, "-o", "patched.nes"}).exitCode, 0);
         EXPECT_EQ(fixture::ReadFile(Path("patched.nes")), fixture::ReadFile(Path("edited.nes")))
+            << patch;
+        // A --format that agrees with the patch's first bytes is accepted.
+        ASSERT_EQ(
+            Cli({"patch", "apply", "rom.nes", patch, "-o", "confirmed.nes", "--format", format})
+                .exitCode,
+            0);
+        EXPECT_EQ(fixture::ReadFile(Path("confirmed.nes")), fixture::ReadFile(Path("edited.nes")))
             << patch;
     }
 }
@@ -378,9 +388,12 @@ const BadRun kBadRuns[] = {
     {"PatchCreateUnknownFormatOption",
      {"patch", "create", "rom.nes", "other.nes", "-o", "out.json", "--format", "ups"},
      "unknown format \"ups\": use ips or bps"},
-    {"PatchApplyHasNoFormatOption",
+    {"PatchApplyFormatContradictingTheSignature",
      {"patch", "apply", "rom.nes", "good.ips", "-o", "out.json", "--format", "bps"},
-     "Unknown option 'format'"},
+     "--format bps contradicts the patch good.ips, whose first bytes say ips"},
+    {"PatchApplyUnknownFormatOption",
+     {"patch", "apply", "rom.nes", "good.ips", "-o", "out.json", "--format", "ups"},
+     "unknown format \"ups\": use ips or bps"},
 };
 
 class BadRunTest : public CliProcessTest, public testing::WithParamInterface<BadRun> {};
