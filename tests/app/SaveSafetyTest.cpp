@@ -12,10 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -55,20 +51,15 @@ protected:
         window_.MenuAction(command)->trigger();
     }
 
-    // Another program writes its own version over the file.
-    static void RewriteInAnotherProcess(const QString& path, const QByteArray& bytes) {
+    // Another program writes its own version over the file: the same file, other bytes.
+    static void RewriteAsAnotherProgramWould(const QString& path, const QByteArray& bytes) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));  // past coarse timestamps
-        const QByteArray native = QFile::encodeName(path);
-        const pid_t pid = ::fork();
-        if (pid == 0) {  // only calls that are safe in the child of a threaded process
-            const int fd = ::open(native.constData(), O_WRONLY | O_TRUNC);
-            const bool written = fd >= 0 && ::write(fd, bytes.constData(),
-                                                    std::size_t(bytes.size())) == bytes.size();
-            ::_exit(written && ::close(fd) == 0 ? 0 : 1);
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        ASSERT_TRUE(file.resize(bytes.size()));
+        file.close();
+        ASSERT_EQ(file.error(), QFile::NoError);
     }
 
     QTemporaryDir dir_;
@@ -86,7 +77,7 @@ TEST_F(SaveSafetyTest, SavingOverAnotherProgramsChangeAsksFirst) {
     Command(kCmdOpenRom, path);
     g_rom[0x34BD0] = 0x42;
     const QByteArray theirs = fixture::Bytes(fixture::PatternedImage(12));
-    RewriteInAnotherProcess(path, theirs);
+    RewriteAsAnotherProgramWould(path, theirs);
     const QString opened = log_->Text();
 
     replace_ = false;
@@ -121,7 +112,7 @@ TEST_F(SaveSafetyTest, SavingToAnotherFileAsksNothingAfterTheOpenedOneChanged) {
     fixture::WriteFile(path, fixture::Bytes(fixture::PatternedImage(11)));
     Command(kCmdOpenRom, path);
     const QByteArray theirs = fixture::Bytes(fixture::PatternedImage(12));
-    RewriteInAnotherProcess(path, theirs);
+    RewriteAsAnotherProgramWould(path, theirs);
 
     Command(kCmdSaveRom, dir_.filePath("mine.nes"));
     EXPECT_TRUE(asked_.empty());
@@ -129,6 +120,7 @@ TEST_F(SaveSafetyTest, SavingToAnotherFileAsksNothingAfterTheOpenedOneChanged) {
     EXPECT_EQ(fixture::ReadFile(path), theirs);
 }
 
+#ifndef _WIN32  // only the POSIX save writes in place behind a backup
 TEST_F(SaveSafetyTest, OpenRomSaysWhenAnInterruptedSaveLeftABackup) {
     const QString path = dir_.filePath("rom.nes");
     fixture::WriteFile(path, fixture::Bytes(fixture::PatternedImage(13)));
@@ -141,5 +133,6 @@ TEST_F(SaveSafetyTest, OpenRomSaysWhenAnInterruptedSaveLeftABackup) {
         "interrupted; the file as it was before that save is in " +
             dir_.filePath("rom.nes.orvanta-backup") + "\n");
 }
+#endif
 
 }  // namespace
