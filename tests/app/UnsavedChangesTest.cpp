@@ -3,7 +3,7 @@
 #include "app/OrvantaDlg.h"
 #include "rom/RomStore.h"
 #include "tests/support/DialogDriver.h"
-#include "tests/support/FileSizeLimit.h"
+#include "tests/support/FailingSave.h"
 #include "tests/support/RomFixture.h"
 #include "toolkit/LogPane.h"
 
@@ -156,9 +156,9 @@ TEST_F(UnsavedChangesTest, EachWayOfClosingAsksOnlyWithUnsavedChangesAndFollowsT
                                                                          : SaveChangesAnswer::Save);
             }
             {
-                std::optional<fixture::FileSizeLimit> full;
+                std::optional<fixture::FailingSave> failing;
                 if (c.answer == Answer::kSaveFails) {
-                    full.emplace(1024);
+                    failing.emplace(game_);
                 }
                 Do(way, c.wentOn);
             }
