@@ -13,6 +13,7 @@
 #include "toolkit/StaticText.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -82,8 +83,9 @@ QString TableTitle(const char* key) {
     return FindGameTable(QString::fromLatin1(key))->Title();
 }
 
+// As the user's system writes paths (backslashes on Windows), as the changes panel shows them.
 QString OpenFileLine(const QString& path) {
-    return QStringLiteral("Open file: ") + path;
+    return QStringLiteral("Open file: ") + QDir::toNativeSeparators(path);
 }
 
 }  // namespace
@@ -374,7 +376,8 @@ void COrvantaDlg::FillRecentMenu() {
         return;
     }
     for (const QString& missing : recent_.RemoveMissing()) {
-        AppendLog(QStringLiteral("Removed from Open Recent, no longer found: ") + missing);
+        AppendLog(QStringLiteral("Removed from Open Recent, no longer found: ") +
+                  QDir::toNativeSeparators(missing));
     }
     menu->clear();
     const QStringList paths = recent_.Paths();

@@ -5,6 +5,10 @@
 # opens its window, titled "Orvanta", on a virtual display.
 # Usage: check-package.sh BUILD_DIR (holding orvanta-*-win64.zip and orvanta-*-win64-setup.exe)
 set -euo pipefail
+# Everything runs on one virtual display: a prefix made without a display never shows a window.
+if [ -z "${ORVANTA_CHECK_DISPLAY:-}" ]; then
+    ORVANTA_CHECK_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x900x24" bash "$0" "$@"
+fi
 build="$(cd "$1" && pwd)"
 zip="$(ls "$build"/orvanta-*-win64.zip)"
 installer="$(ls "$build"/orvanta-*-win64-setup.exe)"
@@ -27,6 +31,7 @@ md5="$(md5sum "$rom" | cut -d' ' -f1)"
 # A new prefix, its server kept running apart from the output read below until the end.
 new_prefix() {
     export WINEPREFIX="$work/prefix-$1"
+    mkdir -p "$WINEPREFIX"  # the server starts only in an existing folder
     wineserver -p </dev/null >/dev/null 2>&1
     wineboot -i >/dev/null 2>&1
 }
@@ -45,19 +50,16 @@ check_programs() {
 
     answer="$(wine "$folder/orvanta.exe" --version)"
     [ "$answer" = "Orvanta $version" ] || fail "orvanta --version said: $answer"
-    xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
-        wine "$1" "$2" &
-        for _ in $(seq 120); do
-            if xwininfo -root -tree | grep -q "\"Orvanta\": "; then
-                xwininfo -root -tree | grep "\"Orvanta\": "
-                wineserver -k
-                exit 0
-            fi
-            sleep 0.5
-        done
-        wineserver -k
-        exit 1' _ "$folder/orvanta.exe" "$(winepath -w "$rom")" ||
-        fail "orvanta.exe showed no window titled Orvanta within a minute"
+    wine "$folder/orvanta.exe" "$(winepath -w "$rom")" &
+    local shown=""
+    for _ in $(seq 120); do
+        shown="$(xwininfo -root -tree | grep "\"Orvanta\": ")" && break
+        sleep 0.5
+    done
+    wineserver -k
+    wineserver -w
+    [ -n "$shown" ] || fail "orvanta.exe showed no window titled Orvanta within a minute"
+    echo "$shown"
     wineserver -p </dev/null >/dev/null 2>&1
 }
 

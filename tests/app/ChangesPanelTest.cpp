@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -79,7 +80,7 @@ TEST_F(ChangesPanelTest, BeforeAFileIsOpenItSaysHowToOpenOne) {
 TEST_F(ChangesPanelTest, ShowsTheFileAndEveryChangeByTableEntryAndField) {
     Open();
     EXPECT_EQ(Text(ChangesPanel::kFileName), "File: game.nes");
-    EXPECT_EQ(Text(ChangesPanel::kFolder), "Folder: " + dir_.path());
+    EXPECT_EQ(Text(ChangesPanel::kFolder), "Folder: " + QDir::toNativeSeparators(dir_.path()));
     EXPECT_EQ(Text(ChangesPanel::kUnsaved), "No unsaved changes");
     EXPECT_EQ(list_->RowCount(), 0);
 

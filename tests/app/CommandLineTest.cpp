@@ -1,5 +1,6 @@
 #include "tests/support/RomFixture.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -42,7 +43,7 @@ QProcessEnvironment WithLogProbe() {
     static const QTemporaryDir settings;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    environment.insert(QStringLiteral("ORVANTA_PROBE_SETTINGS"), settings.path());
     environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(ORVANTA_LOG_PROBE_PLUGINS));
     environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("orvantalogprobe"));
     return environment;
@@ -90,8 +91,8 @@ TEST(CommandLineTest, ARomNamedOnTheCommandLineIsOpenedAsOpenRomWould) {
     const QString sizeError = QStringLiteral(
         "Error: File size incorrect. Closing. Note: This program requires a headered ROM.");
 
-    const QString opened =
-        QStringLiteral("File Opened Successfully\nOpen file: ") + dir.filePath("good.nes");
+    const QString opened = QStringLiteral("File Opened Successfully\nOpen file: ") +
+                           QDir::toNativeSeparators(dir.filePath("good.nes"));
     const struct {
         QStringList arguments;
         QString line;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -74,7 +75,8 @@ TEST_F(FileDropTest, OneFileDroppedOnTheWindowOrTheLogIsOpenedAsOpenRomWould) {
         fixture::ResetStore();
         log_->clear();
         EXPECT_TRUE(DragAndDrop(target, *Files({dir_.filePath("good.nes")})));
-        EXPECT_EQ(log_->Text(), kOpened + "Open file: " + dir_.filePath("good.nes") + "\n");
+        EXPECT_EQ(log_->Text(), kOpened + "Open file: " +
+                                    QDir::toNativeSeparators(dir_.filePath("good.nes")) + "\n");
         EXPECT_TRUE(g_romLoaded);
         EXPECT_EQ(g_romPath, dir_.filePath("good.nes"));
         EXPECT_EQ(g_rom, image_);
@@ -154,7 +156,7 @@ TEST_F(FileDropTest, ARomNamedAtStartIsOpenedWhenTheWindowIsBuilt) {
     EXPECT_FALSE(g_romLoaded);
     started.Create();
     EXPECT_EQ(started.Control<LogPane>(1003)->Text(),
-              kOpened + "Open file: " + dir_.filePath("good.nes") + "\n");
+              kOpened + "Open file: " + QDir::toNativeSeparators(dir_.filePath("good.nes")) + "\n");
     EXPECT_TRUE(g_romLoaded);
     EXPECT_EQ(g_rom, image_);
 }

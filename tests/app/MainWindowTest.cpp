@@ -79,7 +79,9 @@ TEST_F(MainWindowTest, OpenRomLogsEachOutcome) {
     fixture::WriteFile(wrong, QByteArray(0x60000, '\0'));
 
     OpenRom(good);
-    const QString opened = "Opening ROM: \nFile Opened Successfully\nOpen file: " + good + "\n";
+    const QString opened =
+        "Opening ROM: \nFile Opened Successfully\nOpen file: " + QDir::toNativeSeparators(good) +
+        "\n";
     EXPECT_EQ(log_->Text(), opened);
     EXPECT_TRUE(g_romLoaded);
     EXPECT_EQ(g_romPath, good);
@@ -121,8 +123,8 @@ TEST_F(MainWindowTest, SaveRomWritesExactlyTheTypedName) {
     prompts_.AnswerChooser(dir_.filePath("edited"));
     Command(kCmdSaveRom);
 
-    EXPECT_TRUE(log_->Text().endsWith(
-        "Saving ROM: \nFile Saved Successfully\nOpen file: " + dir_.filePath("edited") + "\n"));
+    EXPECT_TRUE(log_->Text().endsWith("Saving ROM: \nFile Saved Successfully\nOpen file: " +
+                                      QDir::toNativeSeparators(dir_.filePath("edited")) + "\n"));
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({"edited", "in.nes"}));
     EXPECT_EQ(fixture::ReadFile(dir_.filePath("edited")), fixture::Bytes(g_rom));
 }
@@ -157,7 +159,7 @@ TEST_F(MainWindowTest, LogLinesGoWhereTheUserLeftTheInsertionPoint) {
     EXPECT_EQ(log_->Text(),
               "noteOpening ROM: \nError Opening File\n"
               "Opening ROM: \nFile Opened Successfully\nOpen file: " +
-                  dir_.filePath("a.nes") + "\n");
+                  QDir::toNativeSeparators(dir_.filePath("a.nes")) + "\n");
 }
 
 TEST_F(MainWindowTest, ExitEscapeAndCloseBoxEndWithCancel) {
