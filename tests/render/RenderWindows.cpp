@@ -8,6 +8,7 @@
 #include "monsters/MonsterEditorDlg.h"
 #include "shops/ShopInventoryEditor.h"
 #include "tests/support/MonsterFixture.h"
+#include "tests/support/OffscreenFonts.h"
 #include "tests/support/RomFixture.h"
 
 #include <QApplication>
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    fixture::LoadFontsWhereThePlatformHasNone();
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("windows"));
     if (!QDir().mkpath(folder.path())) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(folder.path()));

@@ -1,3 +1,5 @@
+#include "tests/support/OffscreenFonts.h"
+
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    fixture::LoadFontsWhereThePlatformHasNone();
     // Settings the windows keep (recent files) go to a folder of this run, never the user's.
     const QTemporaryDir settings;
     QSettings::setDefaultFormat(QSettings::IniFormat);
