@@ -382,7 +382,7 @@ void COrvantaDlg::FillRecentMenu() {
     menu->clear();
     const QStringList paths = recent_.Paths();
     for (int i = 0; i < paths.size(); ++i) {
-        const QString path = paths[i];
+        const QString& path = paths[i];
         QAction* action = menu->addAction(
             LoadResourceString(kRecentEntryString).arg(i + 1).arg(MenuLiteral(path)));
         connect(action, &QAction::triggered, this, [this, path] { OnOpenRecent(path); });

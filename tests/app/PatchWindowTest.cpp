@@ -43,7 +43,7 @@ protected:
     void Command(int command) { window_.MenuAction(command)->trigger(); }
 
     QString WritePatch(const QString& name, const QByteArray& patch) {
-        const QString path = dir_.filePath(name);
+        QString path = dir_.filePath(name);
         fixture::WriteFile(path, patch);
         return path;
     }
