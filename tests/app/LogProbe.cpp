@@ -40,5 +40,9 @@ QObject* LogProbe::create(const QString& /*name*/, const QString& /*spec*/) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                        qEnvironmentVariable("ORVANTA_PROBE_SETTINGS"));
     QTimer::singleShot(0, ReportLogAndClose);
-    return new QObject;
+    // Qt deletes the plugin's object with the application. Kept here as well, so that a program
+    // that exits early, on a bad argument, leaves it reachable rather than leaked.
+    static QObject* probe = nullptr;
+    probe = new QObject;
+    return probe;
 }
