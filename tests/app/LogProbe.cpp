@@ -33,7 +33,7 @@ void ReportLogAndClose() {
 
 }  // namespace
 
-QObject* LogProbe::create(const QString& /*name*/, const QString& /*spec*/) {
+QObject* LogProbe::create(const QString& /*name*/, const QString& /*parameters*/) {
     // Loaded before the main window reads its settings: they go to the test's own folder, on
     // every platform (on Windows they would go to the registry, shared by every run).
     QSettings::setDefaultFormat(QSettings::IniFormat);

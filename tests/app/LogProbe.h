@@ -11,5 +11,5 @@ class LogProbe : public QGenericPlugin {
 
 public:
     // Called while the application starts. What it returns the application keeps and deletes.
-    QObject* create(const QString& name, const QString& spec) override;
+    QObject* create(const QString& name, const QString& parameters) override;
 };
