@@ -88,6 +88,17 @@ QString OpenFileLine(const QString& path) {
     return QStringLiteral("Open file: ") + QDir::toNativeSeparators(path);
 }
 
+// Undo or Redo, grayed or naming the step it takes.
+void ShowStep(QAction* action, bool possible, const QString& step, int plainString,
+              int namedString) {
+    if (!action) {
+        return;
+    }
+    action->setEnabled(possible);
+    action->setText(possible ? LoadResourceString(namedString).arg(MenuLiteral(step))
+                             : LoadResourceString(plainString));
+}
+
 }  // namespace
 
 COrvantaDlg::COrvantaDlg(std::optional<QString> romToOpen)
@@ -136,7 +147,7 @@ bool COrvantaDlg::OnInitDialog() {
     SetIcon(icon_, false);
 
     auto* drops =
-        new FileDropFilter([this](const QString& path) { OnDroppedFile(path); }, Window());
+        new FileDropFilter([this](const QString& path) { OpenRomAfterAsking(path); }, Window());
     drops->Watch(Window());
     drops->Watch(logPane_->viewport());
     FillRecentMenu();
@@ -215,13 +226,7 @@ void COrvantaDlg::OnOpenRom() {
     OpenRom(*path);
 }
 
-void COrvantaDlg::OnOpenRecent(const QString& path) {
-    if (MayCloseWorkingImage()) {
-        OpenRom(path);
-    }
-}
-
-void COrvantaDlg::OnDroppedFile(const QString& path) {
+void COrvantaDlg::OpenRomAfterAsking(const QString& path) {
     if (MayCloseWorkingImage()) {
         OpenRom(path);
     }
@@ -348,20 +353,10 @@ void COrvantaDlg::ShowWork() {
     if (!Window() || !logPane_) {
         return;
     }
-    if (QAction* undo = MenuAction(kCmdUndo)) {
-        undo->setEnabled(history_.CanUndo());
-        undo->setText(
-            history_.CanUndo()
-                ? LoadResourceString(kUndoNamedString).arg(MenuLiteral(history_.UndoName()))
-                : LoadResourceString(kUndoString));
-    }
-    if (QAction* redo = MenuAction(kCmdRedo)) {
-        redo->setEnabled(history_.CanRedo());
-        redo->setText(
-            history_.CanRedo()
-                ? LoadResourceString(kRedoNamedString).arg(MenuLiteral(history_.RedoName()))
-                : LoadResourceString(kRedoString));
-    }
+    ShowStep(MenuAction(kCmdUndo), history_.CanUndo(), history_.UndoName(), kUndoString,
+             kUndoNamedString);
+    ShowStep(MenuAction(kCmdRedo), history_.CanRedo(), history_.RedoName(), kRedoString,
+             kRedoNamedString);
     panel_.Show(g_romLoaded ? &openFile_ : nullptr, g_romPristine, g_rom);
 }
 
@@ -385,7 +380,7 @@ void COrvantaDlg::FillRecentMenu() {
         const QString& path = paths[i];
         QAction* action = menu->addAction(
             LoadResourceString(kRecentEntryString).arg(i + 1).arg(MenuLiteral(path)));
-        connect(action, &QAction::triggered, this, [this, path] { OnOpenRecent(path); });
+        connect(action, &QAction::triggered, this, [this, path] { OpenRomAfterAsking(path); });
     }
     menu->setEnabled(!paths.isEmpty());
 }

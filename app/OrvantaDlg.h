@@ -67,8 +67,8 @@ protected:
 
 private:
     void OnOpenRom();
-    void OnOpenRecent(const QString& path);
-    void OnDroppedFile(const QString& path);
+    // Opens `path` once the unsaved-changes question allows (Open Recent, a dropped file).
+    void OpenRomAfterAsking(const QString& path);
     void OnSave();
     void OnSaveRom();
     void OnCreatePatch();
