@@ -1,17 +1,14 @@
 #include "app/PatchCommands.h"
 
+#include "changes/SizeLimit.h"
 #include "rom/RomFiles.h"
 
 #include <QByteArray>
 #include <QFile>
 
-#include <algorithm>
 #include <optional>
 
 namespace {
-
-// Patches for a ROM of this size are far smaller; a larger file is not read.
-constexpr qint64 kMaxPatchSize = qint64{64} * 1024 * 1024;
 
 QString FormatName(PatchFormat format) {
     return format == PatchFormat::kBps ? QStringLiteral("BPS") : QStringLiteral("IPS");
@@ -52,7 +49,7 @@ PatchApplyOutcome ApplyPatchFile(const QString& path, RomImage& image) {
     if (OpenRomForReading(path, file) != kRomOk) {
         return {false, Refused(path, QStringLiteral("the file cannot be opened"))};
     }
-    if (file.size() > kMaxPatchSize) {
+    if (file.size() > kMaxInputSize) {
         return {false, Refused(path, QStringLiteral("the file is too large for a patch"))};
     }
     const QByteArray patch = file.readAll();
