@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Builds Orvanta for 64-bit Windows with MinGW-w64, runs every test under Wine, and makes what a
 # Windows user receives: a zip and an installer, in the build folder.
-# Qt for Windows is built once into the cache folder (about 1.5 hours on 2 cores, see
+# Qt for Windows comes into the cache folder once: unpacked from the ready-built archive when
+# ../shared/windows holds it (a minute), otherwise built (about 1.5 hours on 2 cores, see
 # scripts/windows/build-qt.sh); later runs reuse it and build only Orvanta.
 #   ORVANTA_WIN_CACHE       the cache folder (default: ~/.cache/orvanta-win)
+#   ORVANTA_WIN_QT_ARCHIVE_DIR  where the ready-built archive and its SHA256SUMS are
+#                               (default: ../shared/windows beside this clone)
 #   ORVANTA_WIN_BUILD_DIR   the build folder (default: build-win)
 # Arguments are passed on to CMake's configure step.
 set -euo pipefail
@@ -18,7 +21,8 @@ bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-pos
     mingw-w64-tools binutils-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64 nsis unzip
 mkdir -p "$cache"
 
-bash scripts/windows/build-qt.sh "$cache"
+shared="${ORVANTA_WIN_QT_ARCHIVE_DIR:-$(cd .. && pwd)/shared/windows}"
+bash scripts/windows/unpack-qt.sh "$cache" "$shared" || bash scripts/windows/build-qt.sh "$cache"
 
 if [ ! -f "$cache/gtest/lib/libgtest.a" ]; then
     echo "GoogleTest for Windows: building"
