@@ -2,6 +2,7 @@
 
 #include "changes/ChangesList.h"
 #include "changes/RomInfo.h"
+#include "document/RomDocument.h"
 #include "editors/HexText.h"
 #include "toolkit/Dialog.h"
 #include "toolkit/ReportList.h"
@@ -38,12 +39,11 @@ void ChangesPanel::Bind(const Dialog& window) {
     connect(changes_, &ReportList::RowActivated, this, &ChangesPanel::OnRowActivated);
 }
 
-void ChangesPanel::Show(const OpenFileState* file, const RomImage& opened,
-                        const RomImage& working) {
+void ChangesPanel::Show(const RomDocument& document) {
     if (!changes_) {
         return;
     }
-    const bool open = file != nullptr;
+    const bool open = document.IsOpen();
     hint_->setVisible(!open);
     hint_->SetText(open ? QString() : kHintText);
     for (QWidget* control : std::initializer_list<QWidget*>{fileName_, folder_, sizeAndCrc_,
@@ -51,26 +51,26 @@ void ChangesPanel::Show(const OpenFileState* file, const RomImage& opened,
         control->setVisible(open);
     }
     if (open) {
-        ShowFile(*file, working);
-        ShowChanges(opened, working);
+        ShowFile(document);
+        ShowChanges(document.OpenedImage(), document.WorkingImage());
     } else {
         changes_->RemoveAllRows();
         targets_.clear();
     }
 }
 
-void ChangesPanel::ShowFile(const OpenFileState& file, const RomImage& working) {
-    const QFileInfo info(file.Path());
+void ChangesPanel::ShowFile(const RomDocument& document) {
+    const QFileInfo info(document.Path());
     fileName_->SetText(QStringLiteral("File: ") + info.fileName());
     folder_->SetText(QStringLiteral("Folder: ") + QDir::toNativeSeparators(info.absolutePath()));
     sizeAndCrc_->SetText(QStringLiteral("Size: %1 bytes (0x%2)    CRC32 without header: %3")
                              .arg(kRomSize)
                              .arg(FormatHex(kRomSize))
-                             .arg(Crc32WithoutHeader(file.Content())));
-    unsaved_->SetText(file.HasUnsavedChanges(working)
+                             .arg(Crc32WithoutHeader(document.SavedImage())));
+    unsaved_->SetText(document.HasUnsavedChanges()
                           ? QStringLiteral("Unsaved changes (working image CRC32 without header: "
                                            "%1)")
-                                .arg(Crc32WithoutHeader(working))
+                                .arg(Crc32WithoutHeader(document.WorkingImage()))
                           : QStringLiteral("No unsaved changes"));
 }
 
@@ -82,7 +82,7 @@ void ChangesPanel::ShowChanges(const RomImage& opened, const RomImage& working) 
     for (const FieldChangeRow& row : list.fields) {
         changes_->AddRow({row.table, row.entry, row.field, row.before, row.after},
                          static_cast<std::uint32_t>(targets_.size()));
-        targets_.push_back(std::pair(row.editor, row.item));
+        targets_.push_back(std::pair(row.tableKey, row.item));
     }
     for (const ByteChangeRow& row : list.otherBytes) {
         changes_->AddRow(

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/OpenFileState.h"
-#include "changes/ChangesList.h"
 #include "rom/RomStore.h"
 
 #include <QObject>
@@ -14,6 +12,7 @@
 
 class Dialog;
 class ReportList;
+class RomDocument;
 class StaticText;
 
 // The main window's view of the work: the open file's name, folder, size and CRC32, whether the
@@ -35,15 +34,15 @@ public:
 
     // Binds to the controls of a new run of the main window.
     void Bind(const Dialog& window);
-    // Shows `file` (none: no file open) with the changes from `opened` to `working`.
-    void Show(const OpenFileState* file, const RomImage& opened, const RomImage& working);
+    // Shows the document's file, when one is open, with the changes since it was opened.
+    void Show(const RomDocument& document);
 
 signals:
-    // A field change's row was activated: its editor and the entry's item value.
-    void OpenEntry(ChangeEditor editor, std::uint32_t entry);
+    // A field change's row was activated: its table's key and the entry's item value.
+    void OpenEntry(const QString& tableKey, std::uint32_t entry);
 
 private:
-    void ShowFile(const OpenFileState& file, const RomImage& working);
+    void ShowFile(const RomDocument& document);
     void ShowChanges(const RomImage& opened, const RomImage& working);
     void OnRowActivated(std::uint32_t row);
 
@@ -54,6 +53,6 @@ private:
     StaticText* unsaved_ = nullptr;
     StaticText* changesTitle_ = nullptr;
     ReportList* changes_ = nullptr;
-    // The editor and entry each row of the list opens; none for other bytes.
-    std::vector<std::optional<std::pair<ChangeEditor, std::uint32_t>>> targets_;
+    // The table and entry each row of the list opens; none for other bytes.
+    std::vector<std::optional<std::pair<QString, std::uint32_t>>> targets_;
 };

@@ -2,13 +2,13 @@
 
 #include "app/AboutDlg.h"
 #include "app/FileDropFilter.h"
-#include "app/PatchCommands.h"
-#include "app/SaveSafety.h"
-#include "app/UnsavedChangesGuard.h"
+#include "app/PatchFileTypes.h"
 #include "changes/GameTable.h"
+#include "rom/RomFiles.h"
 #include "rom/RomStore.h"
 #include "toolkit/LogPane.h"
 #include "toolkit/Prompts.h"
+#include "toolkit/Question.h"
 #include "toolkit/ReportList.h"
 #include "toolkit/StaticText.h"
 
@@ -30,6 +30,7 @@ constexpr int kUndoNamedString = 103;
 constexpr int kRedoString = 104;
 constexpr int kRedoNamedString = 105;
 constexpr int kRecentEntryString = 106;
+constexpr int kSaveChangesString = 107;
 
 const QString kRomFilter = QStringLiteral("NES ROM Files (*.nes)");
 const QString kPatchFilter = QStringLiteral("IPS and BPS Patches (*.ips *.bps)");
@@ -65,27 +66,16 @@ QString MenuLiteral(QString text) {
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-// Which editor edits which table of the changes core.
-struct EditorTable {
-    int command;
-    const char* key;
-    ChangeEditor editor;
-};
-constexpr EditorTable kEditorTables[] = {
-    {kCmdArmorEditor, "armor", ChangeEditor::kArmor},
-    {kCmdWeaponEditor, "weapons", ChangeEditor::kWeapons},
-    {kCmdGoldDropEditor, "golddrops", ChangeEditor::kGoldDrops},
-    {kCmdMonsterEditor, "monsters", ChangeEditor::kMonsters},
-    {kCmdShopEditor, "shops", ChangeEditor::kShops},
-};
-
-QString TableTitle(const char* key) {
-    return FindGameTable(QString::fromLatin1(key))->Title();
-}
-
 // As the user's system writes paths (backslashes on Windows), as the changes panel shows them.
 QString OpenFileLine(const QString& path) {
     return QStringLiteral("Open file: ") + QDir::toNativeSeparators(path);
+}
+
+QString InterruptedSaveLine(const QString& backup) {
+    return QStringLiteral(
+               "Warning: an earlier save of this file was interrupted; the file as it was before "
+               "that save is in %1")
+        .arg(QDir::toNativeSeparators(backup));
 }
 
 // Undo or Redo, grayed or naming the step it takes.
@@ -109,24 +99,40 @@ COrvantaDlg::COrvantaDlg(std::optional<QString> romToOpen)
       goldDropEditor_(g_rom, g_romPristine),
       shopEditor_(g_rom, g_romPristine),
       icon_(LoadAppIcon(kAppIcon)),
-      romToOpen_(std::move(romToOpen)),
-      history_(g_rom) {
-    for (const EditorTable& editor : kEditorTables) {
-        WatchEditor(*BehaviourFor(editor.command), TableTitle(editor.key));
+      editors_{
+          {kCmdArmorEditor, QStringLiteral("armor"), &armorEditor_, &armorEditor_.Behaviour()},
+          {kCmdWeaponEditor, QStringLiteral("weapons"), &weaponEditor_, &weaponEditor_.Behaviour()},
+          {kCmdGoldDropEditor, QStringLiteral("golddrops"), &goldDropEditor_,
+           &goldDropEditor_.Behaviour()},
+          {kCmdMonsterEditor, QStringLiteral("monsters"), &monsterEditor_,
+           &monsterEditor_.Behaviour()},
+          {kCmdShopEditor, QStringLiteral("shops"), &shopEditor_, &shopEditor_.Behaviour()},
+      },
+      romToOpen_(std::move(romToOpen)) {
+    for (const Editor& editor : editors_) {
+        WatchEditor(*editor.behaviour, FindGameTable(editor.tableKey)->Title());
     }
     connect(&panel_, &ChangesPanel::OpenEntry, this, &COrvantaDlg::OpenChange);
+    QUndoStack& history = document_.History();
+    connect(&history, &QUndoStack::canUndoChanged, this, &COrvantaDlg::ShowHistory);
+    connect(&history, &QUndoStack::canRedoChanged, this, &COrvantaDlg::ShowHistory);
+    connect(&history, &QUndoStack::undoTextChanged, this, &COrvantaDlg::ShowHistory);
+    connect(&history, &QUndoStack::redoTextChanged, this, &COrvantaDlg::ShowHistory);
+    connect(&document_, &RomDocument::ImageChanged, this, &COrvantaDlg::ShowDocument);
+    connect(&document_, &RomDocument::FileChanged, this, &COrvantaDlg::ShowDocument);
 }
 
 COrvantaDlg::~COrvantaDlg() = default;
 
 void COrvantaDlg::WatchEditor(TableEditorBehaviour& behaviour, const QString& table) {
-    connect(
-        &behaviour, &TableEditorBehaviour::EntrySaved, this,
-        [this, table](const QString& label) { RecordStep(table + QStringLiteral(", ") + label); });
-    connect(&behaviour, &TableEditorBehaviour::EntryReset, this,
+    connect(&behaviour, &TableEditorBehaviour::EntrySaved, this,
             [this, table](const QString& label) {
-                RecordStep(QStringLiteral("Revert ") + table + QStringLiteral(", ") + label);
+                document_.RecordStep(table + QStringLiteral(", ") + label);
             });
+    connect(
+        &behaviour, &TableEditorBehaviour::EntryReset, this, [this, table](const QString& label) {
+            document_.RecordStep(QStringLiteral("Revert ") + table + QStringLiteral(", ") + label);
+        });
 }
 
 void COrvantaDlg::DoDataExchange() {
@@ -151,7 +157,8 @@ bool COrvantaDlg::OnInitDialog() {
     drops->Watch(Window());
     drops->Watch(logPane_->viewport());
     FillRecentMenu();
-    ShowWork();
+    ShowHistory();
+    ShowDocument();
     if (romToOpen_) {
         OpenRom(*std::exchange(romToOpen_, std::nullopt));
     }
@@ -191,14 +198,10 @@ void COrvantaDlg::OnCommand(int command) {
         case kCmdRedo:
             OnRedo();
             break;
-        case kCmdArmorEditor:
-        case kCmdWeaponEditor:
-        case kCmdMonsterEditor:
-        case kCmdGoldDropEditor:
-        case kCmdShopEditor:
-            RunEditor(EditorFor(command));
-            break;
         default:
+            if (const Editor* editor = FindEditor(command)) {
+                RunEditor(editor->dialog);
+            }
             break;
     }
 }
@@ -234,25 +237,20 @@ void COrvantaDlg::OpenRomAfterAsking(const QString& path) {
 
 void COrvantaDlg::OpenRom(const QString& path) {
     AppendLog(QStringLiteral("Opening ROM: "));
-    const RomFileResult result = LoadRomFile(path);
+    const RomFileResult result = document_.Open(path);
     AppendLog(OpenResultLine(result));
-    if (const std::optional<QString> backup = InterruptedSaveLine(path)) {
-        AppendLog(*backup);
+    if (const std::optional<QString> backup = InterruptedSaveBackup(path)) {
+        AppendLog(InterruptedSaveLine(*backup));
     }
     if (result == kRomOk) {
-        openFile_.Set(path, g_rom);
-        AppendLog(OpenFileLine(openFile_.Path()));
-        RememberRecent(openFile_.Path());
-    } else {
-        openFile_.Clear();
+        AppendLog(OpenFileLine(document_.Path()));
+        RememberRecent(document_.Path());
     }
-    history_.Reset();
-    ShowWork();
 }
 
 void COrvantaDlg::OnSave() {
     if (RequireLoadedRom()) {
-        SaveTo(openFile_.Path());
+        SaveTo(std::nullopt);
     }
 }
 
@@ -267,32 +265,51 @@ void COrvantaDlg::OnSaveRom() {
     SaveTo(*path);
 }
 
-bool COrvantaDlg::SaveTo(const QString& path) {
-    const std::optional<RomFileResult> result = SaveRomAsking(Window(), path);
-    if (!result) {
-        return false;
+bool COrvantaDlg::SaveTo(const std::optional<QString>& path) {
+    const QString before = document_.Path();
+    const auto save = [&](ChangedFile changed) {
+        return path ? document_.SaveAs(*path, changed) : document_.Save(changed);
+    };
+    RomFileResult result = save(ChangedFile::kRefuse);
+    if (result == kRomChangedOnDisk) {
+        const QString target = !path ? before : path->isEmpty() ? g_romPath : *path;
+        const QString name = QFileInfo(target).fileName();
+        if (!AskQuestion(Window(),
+                         QStringLiteral("%1 was changed by another program since it was opened. "
+                                        "Replace it?")
+                             .arg(name),
+                         QStringLiteral("Save ROM"), QStringLiteral("Replace"),
+                         QStringLiteral("Cancel"))) {
+            return false;
+        }
+        result = save(ChangedFile::kReplace);
     }
     AppendLog(QStringLiteral("Saving ROM: "));
-    AppendLog(SaveResultLine(*result));
-    if (*result != kRomOk) {
+    AppendLog(SaveResultLine(result));
+    if (result != kRomOk) {
         return false;
     }
-    const QString before = openFile_.Path();
-    openFile_.Set(path, g_rom);
-    if (openFile_.Path() != before) {
-        AppendLog(OpenFileLine(openFile_.Path()));
-        RememberRecent(openFile_.Path());
+    if (document_.Path() != before) {
+        AppendLog(OpenFileLine(document_.Path()));
+        RememberRecent(document_.Path());
     }
-    ShowWork();
     return true;
 }
 
 bool COrvantaDlg::MayCloseWorkingImage() {
-    if (!g_romLoaded) {
+    if (!document_.IsOpen() || !document_.HasUnsavedChanges()) {
         return true;
     }
-    return ::MayCloseWorkingImage(Window(), openFile_, g_rom,
-                                  [this] { return SaveTo(openFile_.Path()); });
+    const QString question = LoadResourceString(kSaveChangesString).arg(document_.FileName());
+    switch (AskSaveChanges(Window(), question, QStringLiteral("Orvanta"))) {
+        case SaveChangesAnswer::Save:
+            return SaveTo(std::nullopt);
+        case SaveChangesAnswer::Discard:
+            return true;
+        case SaveChangesAnswer::Cancel:
+            break;
+    }
+    return false;
 }
 
 void COrvantaDlg::OnCreatePatch() {
@@ -303,8 +320,7 @@ void COrvantaDlg::OnCreatePatch() {
     if (!chosen) {
         return;
     }
-    AppendLog(CreatePatchFile(chosen->path, PatchFormatFor(chosen->path, chosen->filter),
-                              g_romPristine, g_rom));
+    AppendLog(document_.CreatePatch(chosen->path, PatchFormatFor(chosen->path, chosen->filter)));
 }
 
 void COrvantaDlg::OnApplyPatch() {
@@ -315,49 +331,46 @@ void COrvantaDlg::OnApplyPatch() {
     if (!path) {
         return;
     }
-    const PatchApplyOutcome outcome = ApplyPatchFile(*path, g_rom);
+    const RomDocument::PatchOutcome outcome = document_.ApplyPatch(*path);
     if (!outcome.applied) {
         ShowInformation(Window(), outcome.message, QStringLiteral("Apply Patch"));
     }
     AppendLog(outcome.message);
-    if (outcome.applied) {
-        RecordStep(QStringLiteral("Patch ") + QFileInfo(*path).fileName());
-    }
 }
 
 void COrvantaDlg::OnUndo() {
-    if (!history_.CanUndo()) {
+    QUndoStack& history = document_.History();
+    if (!history.canUndo()) {
         return;
     }
-    AppendLog(QStringLiteral("Undo: ") + history_.UndoName());
-    history_.Undo();
-    ShowWork();
+    AppendLog(QStringLiteral("Undo: ") + history.undoText());
+    history.undo();
 }
 
 void COrvantaDlg::OnRedo() {
-    if (!history_.CanRedo()) {
+    QUndoStack& history = document_.History();
+    if (!history.canRedo()) {
         return;
     }
-    AppendLog(QStringLiteral("Redo: ") + history_.RedoName());
-    history_.Redo();
-    ShowWork();
+    AppendLog(QStringLiteral("Redo: ") + history.redoText());
+    history.redo();
 }
 
-void COrvantaDlg::RecordStep(const QString& name) {
-    if (history_.Record(name)) {
-        ShowWork();
-    }
-}
-
-void COrvantaDlg::ShowWork() {
-    if (!Window() || !logPane_) {
+void COrvantaDlg::ShowHistory() {
+    if (!Window()) {
         return;
     }
-    ShowStep(MenuAction(kCmdUndo), history_.CanUndo(), history_.UndoName(), kUndoString,
+    const QUndoStack& history = document_.History();
+    ShowStep(MenuAction(kCmdUndo), history.canUndo(), history.undoText(), kUndoString,
              kUndoNamedString);
-    ShowStep(MenuAction(kCmdRedo), history_.CanRedo(), history_.RedoName(), kRedoString,
+    ShowStep(MenuAction(kCmdRedo), history.canRedo(), history.redoText(), kRedoString,
              kRedoNamedString);
-    panel_.Show(g_romLoaded ? &openFile_ : nullptr, g_romPristine, g_rom);
+}
+
+void COrvantaDlg::ShowDocument() {
+    if (Window() && logPane_) {
+        panel_.Show(document_);
+    }
 }
 
 void COrvantaDlg::RememberRecent(const QString& path) {
@@ -393,52 +406,27 @@ bool COrvantaDlg::RequireLoadedRom() {
     return g_romLoaded;
 }
 
-Dialog* COrvantaDlg::EditorFor(int command) {
-    switch (command) {
-        case kCmdArmorEditor:
-            return &armorEditor_;
-        case kCmdWeaponEditor:
-            return &weaponEditor_;
-        case kCmdMonsterEditor:
-            return &monsterEditor_;
-        case kCmdGoldDropEditor:
-            return &goldDropEditor_;
-        case kCmdShopEditor:
-            return &shopEditor_;
-        default:
-            return nullptr;
+const COrvantaDlg::Editor* COrvantaDlg::FindEditor(int command) const {
+    for (const Editor& editor : editors_) {
+        if (editor.command == command) {
+            return &editor;
+        }
     }
+    return nullptr;
 }
 
-TableEditorBehaviour* COrvantaDlg::BehaviourFor(int command) {
-    switch (command) {
-        case kCmdArmorEditor:
-            return &armorEditor_.Behaviour();
-        case kCmdWeaponEditor:
-            return &weaponEditor_.Behaviour();
-        case kCmdMonsterEditor:
-            return &monsterEditor_.Behaviour();
-        case kCmdGoldDropEditor:
-            return &goldDropEditor_.Behaviour();
-        case kCmdShopEditor:
-            return &shopEditor_.Behaviour();
-        default:
-            return nullptr;
-    }
-}
-
-void COrvantaDlg::OpenChange(ChangeEditor table, std::uint32_t entry) {
-    for (const EditorTable& editor : kEditorTables) {
-        if (table == editor.editor) {
-            BehaviourFor(editor.command)->SelectOnNextAttach(entry);
-            RunEditor(EditorFor(editor.command));
+void COrvantaDlg::OpenChange(const QString& tableKey, std::uint32_t entry) {
+    for (const Editor& editor : editors_) {
+        if (editor.tableKey == tableKey) {
+            editor.behaviour->SelectOnNextAttach(entry);
+            RunEditor(editor.dialog);
             return;
         }
     }
 }
 
 void COrvantaDlg::RunEditor(Dialog* editor) {
-    if (!RequireLoadedRom() || !editor) {
+    if (!RequireLoadedRom()) {
         return;
     }
     editor->SetParentWindow(Window());

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "app/ChangesPanel.h"
-#include "app/EditHistory.h"
-#include "app/OpenFileState.h"
 #include "app/RecentFiles.h"
+#include "document/RomDocument.h"
 #include "editors/ArmorEditorDlg.h"
 #include "editors/GoldDropEditor.h"
 #include "editors/WeaponEditorDlg.h"
@@ -15,6 +14,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class LogPane;
 
@@ -40,9 +40,9 @@ enum MainCommand : int {
 inline constexpr int kOpenRecentMenu = 32791;
 inline constexpr int kSysCmdAbout = 0x0010;
 
-// The main window: a menu, the open file and the changes made to it, a log pane, and the five
-// editors it owns for its whole life. Every change to the working image is a step of its history.
-// A file dropped on it is opened as File, Open ROM would open it.
+// The main window: a menu, the open document and the changes made to it, a log pane, and the five
+// editors it owns for its whole life. Every change to the working image is a step of the
+// document's history. A file dropped on it is opened as File, Open ROM would open it.
 class COrvantaDlg : public Dialog {
     Q_OBJECT
 public:
@@ -51,11 +51,11 @@ public:
     ~COrvantaDlg() override;
 
     void AppendLog(const QString& line);
-    // Loads `path` into the store and logs it: the part of Open ROM after the question about
+    // Loads `path` into the document and logs it: the part of Open ROM after the question about
     // unsaved changes and the chooser. The history starts afresh.
     void OpenRom(const QString& path);
 
-    [[nodiscard]] const EditHistory& History() const { return history_; }
+    [[nodiscard]] const RomDocument& Document() const { return document_; }
 
 protected:
     void DoDataExchange() override;
@@ -75,25 +75,32 @@ private:
     void OnApplyPatch();
     void OnUndo();
     void OnRedo();
-    // Writes the working image to `path` with its log lines; true when it is on the disk.
-    bool SaveTo(const QString& path);
+    // Writes the working image with its log lines, asking first when another program changed
+    // the target: to `path` as Save ROM does (an empty one is the loaded file), or without one
+    // back to the document's file as File, Save does. True when it is on the disk.
+    bool SaveTo(const std::optional<QString>& path);
     // Asks about unsaved changes; true when the working image may be closed or replaced.
     bool MayCloseWorkingImage();
     // Shows the no-ROM message box when no ROM is loaded; true when one is.
     bool RequireLoadedRom();
     void RunEditor(Dialog* editor);
-    // Opens `editor` with the entry of item value `entry` selected.
-    void OpenChange(ChangeEditor editor, std::uint32_t entry);
+    // Opens the editor of the table with `tableKey` with the entry of item value `entry` selected.
+    void OpenChange(const QString& tableKey, std::uint32_t entry);
     void WatchEditor(TableEditorBehaviour& behaviour, const QString& table);
-    // Makes the changes since the last step one step named `name`.
-    void RecordStep(const QString& name);
     void RememberRecent(const QString& path);
     void FillRecentMenu();
-    // Brings the menu's Undo and Redo entries and the changes panel up to date.
-    void ShowWork();
+    // Brings the menu's Undo and Redo entries up to date with the history.
+    void ShowHistory();
+    void ShowDocument();
 
-    [[nodiscard]] Dialog* EditorFor(int command);
-    [[nodiscard]] TableEditorBehaviour* BehaviourFor(int command);
+    // One row per editor: its menu command, the key of the table it edits, the dialog.
+    struct Editor {
+        int command;
+        QString tableKey;
+        Dialog* dialog;
+        TableEditorBehaviour* behaviour;
+    };
+    [[nodiscard]] const Editor* FindEditor(int command) const;
 
     LogPane* logPane_ = nullptr;
     // Built once with the window over the store's images and reused for every opening.
@@ -103,9 +110,9 @@ private:
     CGoldDropEditor goldDropEditor_;
     CShopInventoryEditor shopEditor_;
     QIcon icon_;
+    std::vector<Editor> editors_;
     std::optional<QString> romToOpen_;
-    OpenFileState openFile_;
-    EditHistory history_;
+    RomDocument document_;
     ChangesPanel panel_;
     RecentFiles recent_;
 };

@@ -1,10 +1,9 @@
 // The window's history and changes list: an undo and a redo of a monster save, and the list
 // refreshed after a save that changed 1,000 bytes, each beside the least the same job needs.
 #include "app/ChangesPanel.h"
-#include "app/EditHistory.h"
-#include "app/OpenFileState.h"
 #include "bench/BenchImage.h"
 #include "changes/ChangesList.h"
+#include "document/RomDocument.h"
 #include "monsters/MonsterRecordCopy.h"
 #include "toolkit/Dialog.h"
 
@@ -30,14 +29,14 @@ void SaveMonster(RomImage& image) {
 }
 
 void BM_UndoRedoMonsterSave(benchmark::State& state) {
-    auto image = std::make_unique<RomImage>(BenchImage());
-    EditHistory history(*image);
-    SaveMonster(*image);
-    history.Record(QStringLiteral("Monsters, (80) Blue Slime"));
+    g_rom = BenchImage();
+    RomDocument document;
+    SaveMonster(g_rom);
+    document.RecordStep(QStringLiteral("Monsters, (80) Blue Slime"));
     for (auto _ : state) {
-        history.Undo();
-        history.Redo();
-        benchmark::DoNotOptimize(image->data());
+        document.History().undo();
+        document.History().redo();
+        benchmark::DoNotOptimize(g_rom.data());
     }
 }
 BENCHMARK(BM_UndoRedoMonsterSave)->Unit(benchmark::kMicrosecond);
@@ -71,15 +70,17 @@ std::unique_ptr<RomImage> ThousandChanges() {
 }
 
 void BM_RefreshChangesList(benchmark::State& state) {
-    const auto working = ThousandChanges();
-    OpenFileState file;
-    file.Set(QStringLiteral("/tmp/game.nes"), BenchImage());
+    g_rom = BenchImage();
+    g_romPristine = BenchImage();
+    g_romLoaded = true;
+    RomDocument document;
+    g_rom = *ThousandChanges();
     Dialog window(kMainTemplate);
     window.Create();
     ChangesPanel panel;
     panel.Bind(window);
     for (auto _ : state) {
-        panel.Show(&file, BenchImage(), *working);
+        panel.Show(document);
     }
 }
 BENCHMARK(BM_RefreshChangesList)->Unit(benchmark::kMicrosecond);

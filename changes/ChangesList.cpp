@@ -10,17 +10,6 @@
 
 namespace {
 
-ChangeEditor EditorOf(const QString& tableKey) {
-    static const QHash<QString, ChangeEditor> editors = {
-        {QStringLiteral("armor"), ChangeEditor::kArmor},
-        {QStringLiteral("weapons"), ChangeEditor::kWeapons},
-        {QStringLiteral("golddrops"), ChangeEditor::kGoldDrops},
-        {QStringLiteral("monsters"), ChangeEditor::kMonsters},
-        {QStringLiteral("shops"), ChangeEditor::kShops},
-    };
-    return editors.value(tableKey);
-}
-
 // The entry labels of the working image, by table and item value: a monster's label can name
 // its record's offset, which a pointer change moves.
 class WorkingLabels {
@@ -63,8 +52,8 @@ ChangesList ListChanges(const RomImage& opened, const RomImage& working) {
     list.fields.reserve(difference.fields.size());
     for (const FieldChange& change : difference.fields) {
         list.fields.push_back({change.table, labels.Label(change), change.field,
-                               ValueText(change.before), ValueText(change.after),
-                               EditorOf(change.tableKey), change.item});
+                               ValueText(change.before), ValueText(change.after), change.tableKey,
+                               change.item});
     }
     list.otherBytes.reserve(difference.otherBytes.size());
     for (const ByteRange& range : difference.otherBytes) {

@@ -11,16 +11,13 @@
 // The changes since a file was opened, as the main window lists them: by table, entry and field
 // with both values as the editors show them, then every other changed byte as offset ranges.
 
-// The editor that shows a field row's entry.
-enum class ChangeEditor { kArmor, kWeapons, kGoldDrops, kMonsters, kShops };
-
 struct FieldChangeRow {
     QString table;   // "Monsters"
     QString entry;   // "(80) Blue Slime", as the editor's entry list labels it in the working image
     QString field;   // "HP", the label beside the field in the editor
     QString before;  // "A": hexadecimal as the editor shows it; empty where the field is absent
     QString after;
-    ChangeEditor editor = ChangeEditor::kArmor;
+    QString tableKey;        // "monsters": the table's key, which names its editor too
     std::uint32_t item = 0;  // the entry's item value in that editor's list
 };
 

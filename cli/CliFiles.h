@@ -14,9 +14,13 @@
 
 [[nodiscard]] bool IsStdio(const QString& path);
 
-// The whole content of a file or of standard input. `file`, when given, gets the file as it was
-// read (nothing for standard input).
-[[nodiscard]] QByteArray ReadInput(const QString& path, std::optional<KnownFile>* file = nullptr);
+// The whole content of a file or of standard input, with the file as it was read (nothing for
+// standard input).
+struct Input {
+    QByteArray bytes;
+    std::optional<KnownFile> file;
+};
+[[nodiscard]] Input ReadInput(const QString& path);
 
 // Writes `bytes` to standard output, or replaces the file at `path` through the store's safe
 // replacement: the old file stays whole unless every new byte is on the disk. When `input` is
@@ -25,8 +29,13 @@
 void WriteOutput(const QString& path, const QByteArray& bytes,
                  const std::optional<KnownFile>& input = std::nullopt);
 
-// A ROM image of this game: read whole, refused unless it is exactly kRomSize bytes.
-[[nodiscard]] RomImage LoadRom(const QString& path, std::optional<KnownFile>* file = nullptr);
+// A ROM image of this game: read whole, refused unless it is exactly kRomSize bytes; with the
+// file as it was read.
+struct InputRom {
+    RomImage image;
+    std::optional<KnownFile> file;
+};
+[[nodiscard]] InputRom LoadRom(const QString& path);
 
 // Saves `image` through the ROM store's safe save, or writes it to standard output; `input` as
 // for WriteOutput.

@@ -16,8 +16,8 @@ int RunDiff(const QStringList& args) {
     if (!ParseCommand(parser, args, QStringLiteral("diff"), 2, 2)) {
         return kExitOk;
     }
-    const RomImage a = LoadRom(parser.positionalArguments()[0]);
-    const RomImage b = LoadRom(parser.positionalArguments()[1]);
+    const RomImage a = LoadRom(parser.positionalArguments()[0]).image;
+    const RomImage b = LoadRom(parser.positionalArguments()[1]).image;
     const RomDifference difference = DiffRoms(a, b);
     PrintOut(parser.isSet(json) ? DiffJson(difference) : DiffText(difference));
     return difference.Empty() ? kExitOk : kExitDifferent;

@@ -55,7 +55,7 @@ int RunExport(const QStringList& args) {
         tables = {table};
     }
     const QString target = parser.isSet(output) ? parser.value(output) : QStringLiteral("-");
-    const RomImage image = LoadRom(parser.positionalArguments().front());
+    const RomImage image = LoadRom(parser.positionalArguments().front()).image;
     if (formatName == u"json") {
         WriteOutput(target, ExportJson(image, tables));
     } else if (tables.size() == 1) {

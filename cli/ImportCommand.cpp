@@ -40,12 +40,12 @@ int RunImport(const QStringList& args) {
     }
     const QString target = parser.isSet(inPlace) ? romPath : parser.value(output);
 
-    std::optional<KnownFile> input;
-    RomImage image = LoadRom(romPath, &input);
+    const InputRom input = LoadRom(romPath);
+    const RomImage& image = input.image;
     EditSet edits(image);
     for (qsizetype i = 1; i < positional.size(); ++i) {
         edits.Read(IsStdio(positional[i]) ? QStringLiteral("<stdin>") : positional[i],
-                   ReadInput(positional[i]));
+                   ReadInput(positional[i]).bytes);
     }
     const std::vector<EditProblem> problems = edits.Problems();
     if (!problems.empty()) {
@@ -61,6 +61,6 @@ int RunImport(const QStringList& args) {
     }
     RomImage edited = image;
     edits.Apply(edited);
-    SaveRom(target, edited, input);
+    SaveRom(target, edited, input.file);
     return kExitOk;
 }

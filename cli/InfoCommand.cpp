@@ -16,7 +16,7 @@ int RunInfo(const QStringList& args) {
         return kExitOk;
     }
     const QString path = parser.positionalArguments().front();
-    const RomInfo info = DescribeRom(ReadInput(path));
+    const RomInfo info = DescribeRom(ReadInput(path).bytes);
     for (const QString& warning : info.warnings) {
         PrintError(QStringLiteral("warning: %1: %2").arg(path, warning));
     }

@@ -69,8 +69,10 @@ std::optional<PatchRun> ParsePatchCommand(const QStringList& args, const PatchCo
     if (parser.isSet(format)) {
         run.format = parser.value(format);
     }
-    run.first = ReadInput(run.inputs[0], &run.firstFile);
-    run.second = ReadInput(run.inputs[1]);
+    Input first = ReadInput(run.inputs[0]);
+    run.first = std::move(first.bytes);
+    run.firstFile = std::move(first.file);
+    run.second = ReadInput(run.inputs[1]).bytes;
     return run;
 }
 

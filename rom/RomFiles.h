@@ -31,16 +31,16 @@
 // written back if writing fails. A killed save leaves that backup; the target is then whole or
 // the backup is.
 //
-// When `known` is given and the target is that file, a target changed on the disk since (another
-// program wrote or replaced it) is left as it is and kRomChangedOnDisk returned, unless `changed`
-// is kReplace; after a save, `known` describes the file as written.
+// When `expected` is given and the target is that file, a target changed on the disk since
+// (another program wrote or replaced it) is left as it is and kRomChangedOnDisk returned, unless
+// `changed` is kReplace.
 //
 // kRomCannotOpen: the target is not a regular file, cannot be written, its name cannot be written
 // back exactly, or a backup of an interrupted save is in the way; nothing was changed.
 // kRomIoError: writing or flushing failed; the old file is whole.
-[[nodiscard]] RomFileResult ReplaceFile(const QString& path, const char* data, std::size_t size,
-                                        KnownFile* known = nullptr,
-                                        ChangedFile changed = ChangedFile::kRefuse);
+[[nodiscard]] SavedFile ReplaceFile(const QString& path, const char* data, std::size_t size,
+                                    const std::optional<KnownFile>& expected = std::nullopt,
+                                    ChangedFile changed = ChangedFile::kRefuse);
 
 // The backup that a save of `path` writing in place was killed before removing: the file as it
 // was before that save. Nothing when there is none.

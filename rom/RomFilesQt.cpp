@@ -38,37 +38,34 @@ std::optional<KnownFile> IdentifyOpenFile(const QString& path, const QFile& /*fi
     return KnownFrom(info);
 }
 
-RomFileResult ReplaceFile(const QString& path, const char* data, std::size_t size, KnownFile* known,
-                          ChangedFile changed) {
+SavedFile ReplaceFile(const QString& path, const char* data, std::size_t size,
+                      const std::optional<KnownFile>& expected, ChangedFile changed) {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
-        return kRomCannotOpen;
+        return {kRomCannotOpen, std::nullopt};
     }
-    const bool isKnown =
-        known != nullptr && info.exists() && info.canonicalFilePath() == known->path;
+    const bool check = expected && changed == ChangedFile::kRefuse && info.exists() &&
+                       info.canonicalFilePath() == expected->path;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return kRomCannotOpen;
+        return {kRomCannotOpen, std::nullopt};
     }
     const auto length = static_cast<qint64>(size);
     if (file.write(data, length) != length || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
-        return kRomIoError;
+        return {kRomIoError, std::nullopt};
     }
-    if (isKnown && changed == ChangedFile::kRefuse) {
+    if (check) {
         const QFileInfo now(path);
-        if (now.exists() && KnownFrom(now) != *known) {
+        if (now.exists() && KnownFrom(now) != *expected) {
             file.cancelWriting();
-            return kRomChangedOnDisk;
+            return {kRomChangedOnDisk, std::nullopt};
         }
     }
     if (!file.commit()) {
-        return kRomIoError;
+        return {kRomIoError, std::nullopt};
     }
-    if (isKnown) {
-        *known = KnownFrom(QFileInfo(path));
-    }
-    return kRomOk;
+    return {kRomOk, KnownFrom(QFileInfo(path))};
 }
 
 std::optional<QString> InterruptedSaveBackup(const QString& /*path*/) {

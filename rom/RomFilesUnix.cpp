@@ -201,34 +201,34 @@ std::optional<KnownFile> IdentifyOpenFile(const QString& path, const QFile& file
     return KnownFrom(*real, *info);
 }
 
-RomFileResult ReplaceFile(const QString& path, const char* data, std::size_t size, KnownFile* known,
-                          ChangedFile changed) {
+SavedFile ReplaceFile(const QString& path, const char* data, std::size_t size,
+                      const std::optional<KnownFile>& expected, ChangedFile changed) {
     const std::optional<QByteArray> native = NativeName(path);
     const std::optional<SaveTarget> target =
         native ? ResolveSaveTarget(*native) : std::optional<SaveTarget>();
     if (!target) {
-        return kRomCannotOpen;
+        return {kRomCannotOpen, std::nullopt};
     }
     const Descriptor folder(::open(target->folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder) {
-        return kRomCannotOpen;
+        return {kRomCannotOpen, std::nullopt};
     }
-    const bool isKnown = known != nullptr && IsKnownFile(*target, *known);
-    const bool check = isKnown && changed == ChangedFile::kRefuse;
+    const bool check =
+        expected && IsKnownFile(*target, *expected) && changed == ChangedFile::kRefuse;
     const StatusCheck unchanged = [&](const struct stat& now) {
         const KnownFile seen = KnownFrom(target->Path(), now);
-        return !check || (seen.device == known->device && seen.inode == known->inode &&
-                          seen.size == known->size && seen.modifiedNs == known->modifiedNs);
+        return !check || (seen.device == expected->device && seen.inode == expected->inode &&
+                          seen.size == expected->size && seen.modifiedNs == expected->modifiedNs);
     };
     if (target->existing && !unchanged(*target->existing)) {
-        return kRomChangedOnDisk;
+        return {kRomChangedOnDisk, std::nullopt};
     }
     struct stat written {};
     const RomFileResult result = Save(folder.get(), *target, data, size, unchanged, written);
-    if (result == kRomOk && isKnown) {
-        *known = KnownFrom(target->Path(), written);
+    if (result != kRomOk) {
+        return {result, std::nullopt};
     }
-    return result;
+    return {result, KnownFrom(target->Path(), written)};
 }
 
 std::optional<QString> InterruptedSaveBackup(const QString& path) {

@@ -26,16 +26,29 @@ enum RomFileResult : int {
     kRomChangedOnDisk = 4,  // another program changed the file since it was last seen; untouched
 };
 
+// A save's result, with the file as written when it was written.
+struct SavedFile {
+    RomFileResult result = kRomCannotOpen;
+    std::optional<KnownFile> file;
+};
+
 extern RomImage g_rom;          // the working image: what the editors change and Save ROM writes
 extern RomImage g_romPristine;  // the file exactly as loaded; read by Reset Selection
 extern bool g_romLoaded;
 extern QString g_romPath;  // the file last loaded successfully; empty while not loaded
-// That file as it was loaded or last saved; nothing while not loaded.
-extern std::optional<KnownFile> g_romFile;
+
+// A load's result, with the file as it was read when it was read whole.
+struct LoadedFile {
+    RomFileResult result = kRomCannotOpen;
+    std::optional<KnownFile> file;
+};
 
 // Reads the file at `path` into both images. On any failure the store ends not loaded with an
 // empty path; the images are left as they were unless the read itself failed part-way.
-[[nodiscard]] RomFileResult LoadRomFile(const QString& path);
+[[nodiscard]] LoadedFile LoadRomFileAsSeen(const QString& path);
+[[nodiscard]] inline RomFileResult LoadRomFile(const QString& path) {
+    return LoadRomFileAsSeen(path).result;
+}
 
 // The part of LoadRomFile after the file is open: checks the length and reads the image from
 // `device`. g_romPath is left to the caller on success and emptied on failure.
@@ -44,11 +57,14 @@ extern std::optional<KnownFile> g_romFile;
 // Writes the whole working image to `path`, or to g_romPath when `path` is empty, as ReplaceFile
 // does: the target holds the new bytes only once every one is on the disk, and keeps its owner,
 // group, mode, ACL, attributes and links; a failure leaves the old file as it was. Only a regular
-// file is ever written. When the target is the loaded file and another program changed it since
-// it was loaded or last saved, nothing is written and the result is kRomChangedOnDisk, unless
-// `changed` says to replace it.
-[[nodiscard]] RomFileResult SaveRomFile(const QString& path,
+// file is ever written. When the target is `expected` and another program changed it since,
+// nothing is written and the result is kRomChangedOnDisk, unless `changed` says to replace it.
+[[nodiscard]] SavedFile SaveRomFileOver(const QString& path,
+                                        const std::optional<KnownFile>& expected,
                                         ChangedFile changed = ChangedFile::kRefuse);
+[[nodiscard]] inline RomFileResult SaveRomFile(const QString& path) {
+    return SaveRomFileOver(path, std::nullopt).result;
+}
 
 // 16-bit values in the image are stored low byte first, at any offset.
 [[nodiscard]] inline std::uint16_t ReadLe16(const RomImage& image, std::size_t offset) {

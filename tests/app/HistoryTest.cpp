@@ -121,8 +121,8 @@ TEST_F(HistoryTest, UndoAndRedoTakeBackAndBringAgainEachSaveByName) {
     EXPECT_EQ(g_rom[HpOffset()], 0x3D);
     EXPECT_EQ(g_rom[kArmorByte1], 0x1C);
     // Only the changed bytes are kept, before and after: one byte in each step.
-    EXPECT_EQ(window_.History().Count(), 2);
-    EXPECT_EQ(window_.History().KeptBytes(), 4u);
+    EXPECT_EQ(window_.Document().History().count(), 2);
+    EXPECT_EQ(window_.Document().KeptBytes(), 4u);
 
     const QString logBefore = log_->Text();
     Command(kCmdUndo);
@@ -167,7 +167,7 @@ TEST_F(HistoryTest, AnUndoneSaveOfASharedRecordIsShownForBothMonsters) {
 
 TEST_F(HistoryTest, ASaveThatChangesNoByteAddsNoStep) {
     SaveInEditor(kCmdArmorEditor, 1, kArmorDefenseEdit, "5");
-    EXPECT_EQ(window_.History().Count(), 0);
+    EXPECT_EQ(window_.Document().History().count(), 0);
     EXPECT_FALSE(MenuEnabled(kCmdUndo));
 }
 
@@ -201,7 +201,7 @@ TEST_F(HistoryTest, OpeningAFileStartsAnEmptyHistory) {
     prompts_.AnswerSaveChanges(SaveChangesAnswer::Discard);
     prompts_.AnswerChooser(path_);
     Command(kCmdOpenRom);
-    EXPECT_EQ(window_.History().Count(), 0);
+    EXPECT_EQ(window_.Document().History().count(), 0);
     EXPECT_FALSE(MenuEnabled(kCmdUndo));
     EXPECT_FALSE(MenuEnabled(kCmdRedo));
     EXPECT_EQ(MenuText(kCmdUndo), "&Undo");

@@ -91,7 +91,7 @@ TEST_F(PatchWindowTest, CreatePatchWritesWhatTheCommandLinesApplyTurnsIntoTheWor
     EXPECT_EQ(prompts_.saveChooserFilters.front(),
               QStringList({"BPS Patches (*.bps)", "IPS Patches (*.ips)"}));
     EXPECT_EQ(g_rom, modified_);
-    EXPECT_EQ(window_.History().Count(), 0);
+    EXPECT_EQ(window_.Document().History().count(), 0);
 }
 
 TEST_F(PatchWindowTest, ApplyPatchIsOneStepThatUndoTakesBack) {
@@ -143,7 +143,7 @@ TEST_F(PatchWindowTest, APatchThatCannotApplyWholeIsRefusedWithItsReasonAndChang
         const QString path = WritePatch(c.name, c.patch);
         ApplyInWindow(path);
         EXPECT_EQ(g_rom, original_);
-        EXPECT_EQ(window_.History().Count(), 0);
+        EXPECT_EQ(window_.Document().History().count(), 0);
         ASSERT_EQ(prompts_.messages.size(), 1u);
         EXPECT_TRUE(prompts_.messages[0].first.startsWith("Patch not applied: " + path + ": "));
         EXPECT_TRUE(prompts_.messages[0].first.contains(c.reason))

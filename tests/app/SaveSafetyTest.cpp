@@ -8,7 +8,10 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +52,14 @@ protected:
     void Command(int command, const QString& path) {
         prompts_.AnswerChooser(path);
         window_.MenuAction(command)->trigger();
+    }
+
+    // Ctrl+S, as a user presses it in the active window.
+    void PressSave() {
+        QWidget* window = window_.Window();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
     }
 
     // Another program writes its own version over the file: the same file, other bytes.
@@ -118,6 +129,67 @@ TEST_F(SaveSafetyTest, SavingToAnotherFileAsksNothingAfterTheOpenedOneChanged) {
     EXPECT_TRUE(asked_.empty());
     EXPECT_TRUE(log_->Text().contains("Saving ROM: \nFile Saved Successfully\n"));
     EXPECT_EQ(fixture::ReadFile(path), theirs);
+}
+
+// After Save ROM to another name, that file is the one File, Save writes and the one watched
+// for other programs' changes, whether the image changed since by an edit or by a patch.
+TEST_F(SaveSafetyTest, FileSaveAfterSavingUnderAnotherNameAsksWhenThatFileChanged) {
+    struct Case {
+        const char* what;
+        bool patch;
+    };
+    for (const Case c : {Case{"an edit", false}, Case{"a patch", true}}) {
+        SCOPED_TRACE(c.what);
+        asked_.clear();
+        const QString a = dir_.filePath("a.nes");
+        const QString b = dir_.filePath("b.nes");
+        fixture::WriteFile(a, fixture::Bytes(fixture::PatternedImage(21)));
+        Command(kCmdOpenRom, a);
+        g_rom[0x34BD0] = 0x42;
+        Command(kCmdSaveRom, b);
+        ASSERT_TRUE(log_->Text().endsWith("Saving ROM: \nFile Saved Successfully\nOpen file: " +
+                                          QDir::toNativeSeparators(b) + "\n"));
+        if (c.patch) {
+            const QString patch = dir_.filePath("one.ips");
+            fixture::WriteFile(patch, QByteArray("PATCH\x03\x4B\xD1\x00\x01\x77"
+                                                 "EOF",
+                                                 14));
+            Command(kCmdApplyPatch, patch);
+            ASSERT_EQ(g_rom[0x34BD1], 0x77);
+        } else {
+            g_rom[0x34BD1] = 0x43;
+        }
+        const QByteArray theirs = fixture::Bytes(fixture::PatternedImage(22));
+        RewriteAsAnotherProgramWould(b, theirs);
+
+        replace_ = false;
+        PressSave();
+        ASSERT_EQ(asked_.size(), 1u);
+        EXPECT_EQ(asked_[0].text,
+                  "b.nes was changed by another program since it was opened. Replace it?");
+        EXPECT_EQ(fixture::ReadFile(b), theirs);
+
+        replace_ = true;
+        PressSave();
+        EXPECT_EQ(asked_.size(), 2u);
+        EXPECT_EQ(fixture::ReadFile(b), fixture::Bytes(g_rom));
+        EXPECT_NE(fixture::ReadFile(a), fixture::Bytes(g_rom));
+    }
+}
+
+// Save ROM with an empty name writes the file that was loaded and keeps the open file as it is.
+TEST_F(SaveSafetyTest, SaveRomWithAnEmptyNameWritesTheLoadedFile) {
+    const QString path = dir_.filePath("rom.nes");
+    fixture::WriteFile(path, fixture::Bytes(fixture::PatternedImage(23)));
+    Command(kCmdOpenRom, path);
+    g_rom[0x34BD0] = 0x42;
+    const QString opened = log_->Text();
+    Command(kCmdSaveRom, QString());
+    EXPECT_EQ(log_->Text(), opened + "Saving ROM: \nFile Saved Successfully\n");
+    EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(g_rom));
+    EXPECT_EQ(window_.Document().Path(), QFileInfo(path).absoluteFilePath());
+    const QStringList recent = QSettings().value("RecentFiles").toStringList();
+    EXPECT_EQ(recent, QStringList({QFileInfo(path).absoluteFilePath()}));
 }
 
 #ifndef _WIN32  // only the POSIX save writes in place behind a backup

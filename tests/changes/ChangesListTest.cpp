@@ -14,7 +14,7 @@ struct Row {
     const char* field;
     const char* before;
     const char* after;
-    ChangeEditor editor;
+    QString tableKey;
     std::uint32_t item;
 };
 
@@ -29,7 +29,7 @@ void ExpectRows(const ChangesList& list, const std::vector<Row>& rows) {
         EXPECT_EQ(got.field, want.field);
         EXPECT_EQ(got.before, want.before);
         EXPECT_EQ(got.after, want.after);
-        EXPECT_EQ(got.editor, want.editor);
+        EXPECT_EQ(got.tableKey, want.tableKey);
         EXPECT_EQ(got.item, want.item);
     }
 }
@@ -66,15 +66,13 @@ TEST(ChangesListTest, ListsFieldsByTableAsTheEditorsShowThemThenOtherBytes) {
     ExpectRows(
         list,
         {
-            {"Armor", "Tanned Hide", "Defense", "A", "1C", ChangeEditor::kArmor, 0x101},
-            {"Weapons", "Sword of Fire", "Uncharged Damage", "5", "30", ChangeEditor::kWeapons, 2},
-            {"Gold Drops", "#3", "Drop Amount", "30", "0", ChangeEditor::kGoldDrops, 2},
-            {"Monsters", "(80) Blue Slime", "HP", "48", "14", ChangeEditor::kMonsters, 80},
-            {"Monsters", "(81) Weretiger", "Level to Hurt / Unknown", "4C", "7",
-             ChangeEditor::kMonsters, 81},
-            {"Shops", "Leaf - Items", "Slot #2 Price", "123", "4567", ChangeEditor::kShops,
-             0x21E38},
-            {"Shops", "Leaf - Items", "Slot #4 Item", "5", "FF", ChangeEditor::kShops, 0x21E38},
+            {"Armor", "Tanned Hide", "Defense", "A", "1C", "armor", 0x101},
+            {"Weapons", "Sword of Fire", "Uncharged Damage", "5", "30", "weapons", 2},
+            {"Gold Drops", "#3", "Drop Amount", "30", "0", "golddrops", 2},
+            {"Monsters", "(80) Blue Slime", "HP", "48", "14", "monsters", 80},
+            {"Monsters", "(81) Weretiger", "Level to Hurt / Unknown", "4C", "7", "monsters", 81},
+            {"Shops", "Leaf - Items", "Slot #2 Price", "123", "4567", "shops", 0x21E38},
+            {"Shops", "Leaf - Items", "Slot #4 Item", "5", "FF", "shops", 0x21E38},
         });
     ASSERT_EQ(list.otherBytes.size(), 2u);
     EXPECT_EQ(list.otherBytes[0].first, 0x100u);
@@ -106,8 +104,8 @@ TEST(ChangesListTest, AChangeToASharedRecordIsListedForEveryMonsterShowingIt) {
     RomImage working = opened;
     working[fixture::RecordOffsetIn(opened, 80) + 8] = 0x14;
     ExpectRows(ListChanges(opened, working),
-               {{"Monsters", "(80) Blue Slime", "HP", "48", "14", ChangeEditor::kMonsters, 80},
-                {"Monsters", "(82) Green Jelly", "HP", "48", "14", ChangeEditor::kMonsters, 82}});
+               {{"Monsters", "(80) Blue Slime", "HP", "48", "14", "monsters", 80},
+                {"Monsters", "(82) Green Jelly", "HP", "48", "14", "monsters", 82}});
 }
 
 TEST(ChangesListTest, AMonsterIsLabelledAsTheEditorLabelsItInTheWorkingImage) {

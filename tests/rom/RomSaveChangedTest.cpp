@@ -78,19 +78,22 @@ TEST_F(RomSaveChangedTest, ChangeByAnotherProgramIsKeptUntilTheUserChoosesToRepl
             ASSERT_EQ(::link(QFile::encodeName(path).constData(), NativePath("b.nes").constData()),
                       0);
         }
-        ASSERT_EQ(LoadRomFile(path), kRomOk);
+        const LoadedFile loaded = LoadRomFileAsSeen(path);
+        ASSERT_EQ(loaded.result, kRomOk);
+        ASSERT_TRUE(loaded.file);
         g_rom[0x34BD0] = 0x42;
         (this->*c.change)(path);
 
-        EXPECT_EQ(SaveRomFile(path), kRomChangedOnDisk);
-        EXPECT_EQ(SaveRomFile(QString()), kRomChangedOnDisk);
+        EXPECT_EQ(SaveRomFileOver(path, loaded.file).result, kRomChangedOnDisk);
+        EXPECT_EQ(SaveRomFileOver(QString(), loaded.file).result, kRomChangedOnDisk);
         EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(theirs_));
 
-        ASSERT_EQ(SaveRomFile(path, ChangedFile::kReplace), kRomOk);
+        const SavedFile saved = SaveRomFileOver(path, loaded.file, ChangedFile::kReplace);
+        ASSERT_EQ(saved.result, kRomOk);
         EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(g_rom));
         // What was just saved is the file as last seen: the next save asks nothing.
         g_rom[0x34BD1] = 0x43;
-        EXPECT_EQ(SaveRomFile(path), kRomOk);
+        EXPECT_EQ(SaveRomFileOver(path, saved.file).result, kRomOk);
         EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(g_rom));
         ::unlink(NativePath("rom.nes").constData());
         ::unlink(NativePath("b.nes").constData());
@@ -100,26 +103,29 @@ TEST_F(RomSaveChangedTest, ChangeByAnotherProgramIsKeptUntilTheUserChoosesToRepl
 TEST_F(RomSaveChangedTest, SameFileThroughAnotherNameIsCheckedToo) {
     const QString path = WriteRom("rom.nes", loaded_);
     ASSERT_TRUE(QFile::link(path, Path("link.nes")));
-    ASSERT_EQ(LoadRomFile(path), kRomOk);
+    const LoadedFile loaded = LoadRomFileAsSeen(path);
+    ASSERT_EQ(loaded.result, kRomOk);
     RewriteInPlace(path);
-    EXPECT_EQ(SaveRomFile(Path("link.nes")), kRomChangedOnDisk);
+    EXPECT_EQ(SaveRomFileOver(Path("link.nes"), loaded.file).result, kRomChangedOnDisk);
     EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(theirs_));
 }
 
 TEST_F(RomSaveChangedTest, SavingToAnotherFileOrUnchangedOneAsksNothing) {
     const QString path = WriteRom("rom.nes", loaded_);
     const QString other = WriteRom("other.nes", theirs_);
-    ASSERT_EQ(LoadRomFile(path), kRomOk);
+    const LoadedFile loaded = LoadRomFileAsSeen(path);
+    ASSERT_EQ(loaded.result, kRomOk);
     g_rom[0x10] = 0x99;
-    EXPECT_EQ(SaveRomFile(path), kRomOk);  // unchanged since loaded
+    const SavedFile saved = SaveRomFileOver(path, loaded.file);  // unchanged since loaded
+    ASSERT_EQ(saved.result, kRomOk);
     RewriteInPlace(path);
-    EXPECT_EQ(SaveRomFile(other), kRomOk);
+    EXPECT_EQ(SaveRomFileOver(other, saved.file).result, kRomOk);
     EXPECT_EQ(fixture::ReadFile(other), fixture::Bytes(g_rom));
     EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(theirs_));
 
     // Deleted meanwhile: nothing of theirs to lose, the file is written anew.
     ASSERT_EQ(::unlink(QFile::encodeName(path).constData()), 0);
-    EXPECT_EQ(SaveRomFile(path), kRomOk);
+    EXPECT_EQ(SaveRomFileOver(path, saved.file).result, kRomOk);
     EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(g_rom));
 }
 

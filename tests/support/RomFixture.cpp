@@ -24,7 +24,6 @@ void LoadIntoStore(const RomImage& image) {
     g_romPristine = image;
     g_romLoaded = true;
     g_romPath = QStringLiteral("fixture.nes");
-    g_romFile.reset();
 }
 
 void ResetStore() {
@@ -32,7 +31,6 @@ void ResetStore() {
     g_romPristine.fill(0);
     g_romLoaded = false;
     g_romPath.clear();
-    g_romFile.reset();
 }
 
 QByteArray Bytes(const RomImage& image) {

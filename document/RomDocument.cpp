@@ -1,0 +1,136 @@
+#include "document/RomDocument.h"
+
+#include "changes/SizeLimit.h"
+#include "document/ImageCommand.h"
+#include "rom/RomFiles.h"
+#include "rom/WholeFile.h"
+
+#include <QByteArray>
+#include <QFileInfo>
+
+namespace {
+
+QString FormatName(PatchFormat format) {
+    return format == PatchFormat::kBps ? QStringLiteral("BPS") : QStringLiteral("IPS");
+}
+
+QString Refused(const QString& path, const QString& reason) {
+    return QStringLiteral("Patch not applied: %1: %2").arg(path, reason);
+}
+
+}  // namespace
+
+RomDocument::RomDocument(QObject* parent)
+    : QObject(parent),
+      saved_(std::make_unique<RomImage>(g_rom)),
+      recorded_(std::make_unique<RomImage>(g_rom)) {
+    connect(&history_, &QUndoStack::indexChanged, this, [this] {
+        if (!opening_) {
+            emit ImageChanged();
+        }
+    });
+}
+
+RomDocument::~RomDocument() = default;
+
+RomFileResult RomDocument::Open(const QString& path) {
+    LoadedFile loaded = LoadRomFileAsSeen(path);
+    if (loaded.result == kRomOk) {
+        path_ = QFileInfo(path).absoluteFilePath();
+        known_ = std::move(loaded.file);
+        *saved_ = g_rom;
+    } else {
+        path_.clear();
+        known_.reset();
+    }
+    StartHistory();
+    emit ImageChanged();
+    emit FileChanged();
+    return loaded.result;
+}
+
+RomFileResult RomDocument::SaveAs(const QString& path, ChangedFile changed) {
+    SavedFile saved = SaveRomFileOver(path, known_, changed);
+    if (saved.result != kRomOk) {
+        return saved.result;
+    }
+    const QString written = QFileInfo(path.isEmpty() ? g_romPath : path).absoluteFilePath();
+    // A save to the loaded file by an empty name is a save of the document only while the
+    // document still belongs to that file.
+    if (!path.isEmpty() || path_.isEmpty() || written == path_) {
+        if (!path.isEmpty()) {
+            path_ = written;
+        }
+        known_ = std::move(saved.file);
+        *saved_ = g_rom;
+        history_.setClean();
+        emit FileChanged();
+    }
+    return kRomOk;
+}
+
+bool RomDocument::RecordStep(const QString& name) {
+    ImageStep change(*recorded_, g_rom);
+    if (change.Empty()) {
+        return false;
+    }
+    change.Redo(*recorded_);
+    history_.push(new ImageCommand(name, std::move(change), g_rom, *recorded_));
+    return true;
+}
+
+RomDocument::PatchOutcome RomDocument::ApplyPatch(const QString& path) {
+    const WholeFile read = ReadWholeFile(path, kMaxInputSize);
+    switch (read.result) {
+        case kRomOk:
+            break;
+        case kRomWrongLength:
+            return {false, Refused(path, QStringLiteral("the file is too large for a patch"))};
+        case kRomIoError:
+            return {false, Refused(path, QStringLiteral("the file cannot be read"))};
+        default:
+            return {false, Refused(path, QStringLiteral("the file cannot be opened"))};
+    }
+    const QByteArray& patch = read.bytes;
+    const PatchedImage patched = ApplyPatchToImage(g_rom, patch);
+    if (!patched.image) {
+        return {false, Refused(path, patched.refusal)};
+    }
+    g_rom = *patched.image;
+    RecordStep(QStringLiteral("Patch ") + QFileInfo(path).fileName());
+    return {true,
+            QStringLiteral("Patch applied: %1 (%2)").arg(path, FormatName(*PatchFormatOf(patch)))};
+}
+
+QString RomDocument::CreatePatch(const QString& path, PatchFormat format) const {
+    const QByteArray patch = ::CreatePatch(format, g_romPristine, g_rom);
+    switch (ReplaceFile(path, patch.constData(), static_cast<std::size_t>(patch.size())).result) {
+        case kRomOk:
+            return QStringLiteral("Patch written: %1 (%2, %3 bytes)")
+                .arg(path, FormatName(format))
+                .arg(patch.size());
+        case kRomIoError:
+            return QStringLiteral("Error Writing Patch: ") + path;
+        default:
+            return QStringLiteral("Error Opening Patch File: ") + path;
+    }
+}
+
+QString RomDocument::FileName() const {
+    return QFileInfo(path_).fileName();
+}
+
+std::size_t RomDocument::KeptBytes() const {
+    std::size_t bytes = 0;
+    for (int i = 0; i < history_.count(); ++i) {
+        bytes += static_cast<const ImageCommand*>(history_.command(i))->KeptBytes();
+    }
+    return bytes;
+}
+
+void RomDocument::StartHistory() {
+    *recorded_ = g_rom;
+    opening_ = true;
+    history_.clear();
+    opening_ = false;
+}

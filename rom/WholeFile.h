@@ -1,0 +1,43 @@
+#pragma once
+
+#include "rom/KnownFile.h"
+#include "rom/RomStore.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+class QIODevice;
+
+// Files read whole into memory, by the window and the command line alike: ROM images, patches
+// and text, each only up to a size that the caller sets.
+
+// A whole file's bytes, with the file as it was read.
+struct WholeFile {
+    // kRomOk; kRomCannotOpen: missing, not a regular file or not readable; kRomWrongLength: longer
+    // than the limit; kRomIoError: reading failed part-way.
+    RomFileResult result = kRomCannotOpen;
+    QByteArray bytes;
+    std::optional<KnownFile> file;  // nothing for a device, or where the file cannot be told
+};
+
+// Reads `device` from where it stands to its end, but never more than `limit` bytes.
+[[nodiscard]] WholeFile ReadWholeDevice(QIODevice& device, qint64 limit);
+// Opens the regular file at `path` as OpenRomForReading does and reads it whole.
+[[nodiscard]] WholeFile ReadWholeFile(const QString& path, qint64 limit);
+
+// A ROM file read into an image.
+struct RomFileRead {
+    RomFileResult result = kRomCannotOpen;
+    qint64 size = -1;  // the file's length, once it was opened
+    std::optional<KnownFile> file;
+};
+
+// Reads the ROM file at `path` into `image` when it is exactly kRomSize bytes long. `image` is
+// untouched unless the file was opened with the right length; a read failing part-way
+// (kRomIoError) can leave part of it written.
+[[nodiscard]] RomFileRead ReadRomFile(const QString& path, RomImage& image);
+// The same from an open device, which has no identity.
+[[nodiscard]] RomFileRead ReadRomDevice(QIODevice& device, RomImage& image);
