@@ -1,19 +1,9 @@
 #pragma once
 
-#include "editors/ArmorTable.h"
-#include "editors/ByteTableFields.h"
-#include "editors/TableEditorBehaviour.h"
-#include "toolkit/Dialog.h"
-
-#include <QIcon>
-
-class CheckBox;
-class EditControl;
-class PushButton;
+#include "editors/ByteTableEditor.h"
 
 // Edits the defense value of each armor and shield.
-class CArmorEditorDlg : public Dialog {
-    Q_OBJECT
+class CArmorEditorDlg : public ByteTableEditor {
 public:
     // The template's numbers of the controls the editor binds.
     enum ControlId : int {
@@ -24,24 +14,4 @@ public:
         kAutoSave = 1047
     };
     CArmorEditorDlg(RomImage& rom, const RomImage& pristine, QWidget* parentWindow = nullptr);
-
-    // What the list does with entries: saves and resets are reported there.
-    [[nodiscard]] TableEditorBehaviour& Behaviour() { return behaviour_; }
-
-protected:
-    void DoDataExchange() override;
-    bool OnInitDialog() override;
-    void OnOK() override;
-
-private:
-    ArmorTable table_;
-    ByteTableFields fields_;
-    TableEditorBehaviour behaviour_;
-    QIcon icon_;
-
-    TreeList* list_ = nullptr;
-    EditControl* defense_ = nullptr;
-    CheckBox* autoSave_ = nullptr;
-    PushButton* save_ = nullptr;
-    PushButton* reset_ = nullptr;
 };

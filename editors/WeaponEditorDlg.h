@@ -1,19 +1,9 @@
 #pragma once
 
-#include "editors/ByteTableFields.h"
-#include "editors/TableEditorBehaviour.h"
-#include "editors/WeaponTable.h"
-#include "toolkit/Dialog.h"
-
-#include <array>
-
-class CheckBox;
-class EditControl;
-class PushButton;
+#include "editors/ByteTableEditor.h"
 
 // Edits each weapon's damage at every charge level and the cost of a full charge.
-class CWeaponEditorDlg : public Dialog {
-    Q_OBJECT
+class CWeaponEditorDlg : public ByteTableEditor {
 public:
     // The template's numbers of the controls the editor binds.
     enum ControlId : int {
@@ -24,27 +14,4 @@ public:
         kReset = 1057
     };
     CWeaponEditorDlg(RomImage& rom, const RomImage& pristine, QWidget* parentWindow = nullptr);
-
-    // What the list does with entries: saves and resets are reported there.
-    [[nodiscard]] TableEditorBehaviour& Behaviour() { return behaviour_; }
-
-protected:
-    void DoDataExchange() override;
-    bool OnInitDialog() override;
-    void OnOK() override;
-
-private:
-    // The charge damage fields are enabled for the swords only; for "No Weapon" they keep
-    // whatever text they hold.
-    void ShowWeapon(std::uint32_t value);
-
-    WeaponTable table_;
-    ByteTableFields fields_;
-    TableEditorBehaviour behaviour_;
-
-    TreeList* list_ = nullptr;
-    std::array<EditControl*, WeaponTable::kFieldCount> fieldEdits_{};
-    CheckBox* autoSave_ = nullptr;
-    PushButton* save_ = nullptr;
-    PushButton* reset_ = nullptr;
 };
