@@ -19,7 +19,7 @@ COrvantaApp::COrvantaApp() {
 }
 
 bool COrvantaApp::InitInstance() {
-    // Settings are named but never read or written.
+    // Where the settings (the recent files) are kept.
     QApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
     // Lets the desktop match the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVANTA_APP_ID));

@@ -21,13 +21,6 @@ void RecentFiles::Add(const QString& path) {
     Store(paths.mid(0, kMaxFiles));
 }
 
-void RecentFiles::Remove(const QString& path) {
-    QStringList paths = Paths();
-    if (paths.removeAll(path) > 0) {
-        Store(paths);
-    }
-}
-
 QStringList RecentFiles::RemoveMissing() {
     QStringList kept;
     QStringList missing;

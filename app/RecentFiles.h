@@ -11,7 +11,6 @@ public:
     [[nodiscard]] QStringList Paths() const;
     // Puts `path` first, once, and forgets the oldest beyond kMaxFiles.
     void Add(const QString& path);
-    void Remove(const QString& path);
     // Forgets every file that no longer exists; gives the paths forgotten.
     QStringList RemoveMissing();
 

@@ -50,17 +50,6 @@ void ImageStep::Redo(RomImage& image) const {
     }
 }
 
-bool ImageStep::Touches(std::size_t offset, std::size_t length) const {
-    if (length == 0) {
-        return false;
-    }
-    // The first run that ends after `offset` touches the range if it starts before its end.
-    const auto run = std::partition_point(
-        runs_.begin(), runs_.end(),
-        [offset](const ChangedRun& r) { return r.offset + r.before.size() <= offset; });
-    return run != runs_.end() && (run->offset <= offset || run->offset - offset < length);
-}
-
 std::size_t ImageStep::ChangedBytes() const {
     std::size_t count = 0;
     for (const ChangedRun& run : runs_) {

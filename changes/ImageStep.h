@@ -27,8 +27,6 @@ public:
 
     // No byte changed: such a step need not be kept.
     [[nodiscard]] bool Empty() const { return runs_.empty(); }
-    // Whether any changed byte lies in [offset, offset + length).
-    [[nodiscard]] bool Touches(std::size_t offset, std::size_t length) const;
     [[nodiscard]] const std::vector<ChangedRun>& Runs() const { return runs_; }
     [[nodiscard]] std::size_t ChangedBytes() const;
 

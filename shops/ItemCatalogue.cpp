@@ -94,13 +94,6 @@ std::span<const QLatin1StringView, kItemCount> ItemCatalogue() {
     return kNames;
 }
 
-std::optional<QString> ItemName(std::uint8_t index) {
-    if (index >= kItemCount) {
-        return std::nullopt;
-    }
-    return QString(kNames[index]);
-}
-
 IndexKind SlotKind(std::uint8_t index) {
     if (index < kItemCount) {
         return IndexKind::kCatalogueItem;

@@ -17,9 +17,6 @@ inline constexpr std::uint8_t kEmptySlot = 0xFF;  // the index byte of a slot th
 // without sorting selects position n for index n.
 [[nodiscard]] std::span<const QLatin1StringView, kItemCount> ItemCatalogue();
 
-// The name of a catalogue item; no name for 0x49 to 0xFF.
-[[nodiscard]] std::optional<QString> ItemName(std::uint8_t index);
-
 enum class IndexKind {
     kCatalogueItem,  // 0x00 to 0x48: picked by name
     kEmpty,          // kEmptySlot

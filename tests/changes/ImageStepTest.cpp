@@ -67,32 +67,6 @@ TEST_F(ImageStepTest, IdenticalImagesMakeAnEmptyStep) {
     const ImageStep step(before_, before_);
     EXPECT_TRUE(step.Empty());
     EXPECT_EQ(step.ChangedBytes(), 0u);
-    EXPECT_FALSE(step.Touches(0, kRomSize));
 }
-
-struct TouchCase {
-    std::size_t offset;
-    std::size_t length;
-    bool touches;
-};
-
-class ImageStepTouchTest : public ImageStepTest, public testing::WithParamInterface<TouchCase> {};
-
-TEST_P(ImageStepTouchTest, TellsWhetherARangeHoldsAChangedByte) {
-    const ImageStep step(before_, after_);
-    const TouchCase& c = GetParam();
-    EXPECT_EQ(step.Touches(c.offset, c.length), c.touches)
-        << std::hex << c.offset << "+" << c.length;
-}
-
-INSTANTIATE_TEST_SUITE_P(Ranges, ImageStepTouchTest,
-                         testing::Values(TouchCase{0x0, 1, true}, TouchCase{0x1, 0x1AC0F, false},
-                                         TouchCase{0x1, 0x1AC10, true}, TouchCase{0x1AC12, 1, true},
-                                         TouchCase{0x1AC11, 0, false},
-                                         TouchCase{0x1AC13, 0x34BD0 - 0x1AC13, false},
-                                         TouchCase{0x34BD2, 1, false}, TouchCase{0x34BD2, 2, true},
-                                         TouchCase{0x1AC00, 0x100, true},
-                                         TouchCase{0x34BD5, kRomSize - 1 - 0x34BD5, false},
-                                         TouchCase{kRomSize - 1, 1, true}));
 
 }  // namespace

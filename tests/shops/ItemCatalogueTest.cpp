@@ -26,14 +26,6 @@ TEST(ItemCatalogueTest, NamesSitAtTheirItemIndex) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ItemCatalogue()[c.index], QLatin1StringView(c.name));
-        EXPECT_EQ(ItemName(c.index), QString::fromLatin1(c.name));
-    }
-}
-
-TEST(ItemCatalogueTest, IndexesPastTheCatalogueHaveNoName) {
-    for (const std::uint8_t index : {0x49, 0x80, 0xFE, 0xFF}) {
-        SCOPED_TRACE(index);
-        EXPECT_EQ(ItemName(index), std::nullopt);
     }
 }
 
