@@ -91,7 +91,7 @@ void ReadBare(std::initializer_list<const char*> names) {
 void BM_CliInfo(benchmark::State& state) {
     const QString path = Files().Path("rom.nes");
     for (auto _ : state) {
-        const RomInfo info = DescribeRom(ReadInput(path));
+        const RomInfo info = DescribeRom(ReadInput(path).bytes);
         benchmark::DoNotOptimize(InfoText(path, info));
     }
 }
@@ -118,7 +118,7 @@ BENCHMARK(BM_CliInfo_Baseline)->Unit(benchmark::kMicrosecond);
 void BM_CliExport(benchmark::State& state) {
     const QString path = Files().Path("rom.nes");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ExportJson(LoadRom(path), GameTables()));
+        benchmark::DoNotOptimize(ExportJson(LoadRom(path).image, GameTables()));
     }
 }
 BENCHMARK(BM_CliExport)->Unit(benchmark::kMicrosecond);
@@ -134,9 +134,9 @@ void BM_CliImport(benchmark::State& state) {
     const QString rom = Files().Path("rom.nes");
     const QString edits = Files().Path("edits.json");
     for (auto _ : state) {
-        RomImage image = LoadRom(rom);
+        RomImage image = LoadRom(rom).image;
         EditSet set(image);
-        set.Read(edits, ReadInput(edits));
+        set.Read(edits, ReadInput(edits).bytes);
         if (!set.Problems().empty()) {
             state.SkipWithError("the edits have problems");
         }
@@ -157,7 +157,7 @@ void BM_CliDiff(benchmark::State& state) {
     const QString a = Files().Path("rom.nes");
     const QString b = Files().Path("modified.nes");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(DiffText(DiffRoms(LoadRom(a), LoadRom(b))));
+        benchmark::DoNotOptimize(DiffText(DiffRoms(LoadRom(a).image, LoadRom(b).image)));
     }
 }
 BENCHMARK(BM_CliDiff)->Unit(benchmark::kMicrosecond);
@@ -180,7 +180,7 @@ void Patch(benchmark::State& state, QByteArray (*command)(QByteArrayView, QByteA
     const QString rom = Files().Path("rom.nes");
     const QString path = Files().Path(other);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(command(ReadInput(rom), ReadInput(path)));
+        benchmark::DoNotOptimize(command(ReadInput(rom).bytes, ReadInput(path).bytes));
     }
 }
 
