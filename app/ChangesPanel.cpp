@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTabWidget>
 
 namespace {
 
@@ -34,6 +35,7 @@ void ChangesPanel::Bind(const Dialog& window) {
     unsaved_ = window.Control<StaticText>(kUnsaved);
     changesTitle_ = window.Control<StaticText>(kChangesTitle);
     changes_ = window.Control<ReportList>(kChanges);
+    tabs_ = nullptr;
     changes_->SetColumns({QStringLiteral("Table"), QStringLiteral("Entry"), QStringLiteral("Field"),
                           QStringLiteral("Old"), QStringLiteral("New")});
     connect(changes_, &ReportList::RowActivated, this, &ChangesPanel::OnRowActivated);
@@ -47,9 +49,10 @@ void ChangesPanel::Show(const RomDocument& document) {
     hint_->setVisible(!open);
     hint_->SetText(open ? QString() : kHintText);
     for (QWidget* control : std::initializer_list<QWidget*>{fileName_, folder_, sizeAndCrc_,
-                                                            unsaved_, changesTitle_, changes_}) {
+                                                            unsaved_, changesTitle_}) {
         control->setVisible(open);
     }
+    ShowList(open);
     if (open) {
         ShowFile(document);
         ShowChanges(document.OpenedImage(), document.WorkingImage());
@@ -57,6 +60,22 @@ void ChangesPanel::Show(const RomDocument& document) {
         changes_->RemoveAllRows();
         targets_.clear();
     }
+}
+
+void ChangesPanel::ShowList(bool open) {
+    if (!tabs_) {
+        changes_->setVisible(open);
+        return;
+    }
+    // The list is one tab's page: shown again only as the current page, so that it never covers
+    // another tab's.
+    if (!open) {
+        tabs_->setCurrentWidget(changes_);
+        changes_->hide();
+    } else if (tabs_->isHidden()) {
+        changes_->show();
+    }
+    tabs_->setVisible(open);
 }
 
 void ChangesPanel::ShowFile(const RomDocument& document) {

@@ -14,6 +14,7 @@ class Dialog;
 class ReportList;
 class RomDocument;
 class StaticText;
+class QTabWidget;
 
 // The main window's view of the work: the open file's name, folder, size and CRC32, whether the
 // working image has unsaved changes, and every change since the file was opened, by table, entry
@@ -34,6 +35,8 @@ public:
 
     // Binds to the controls of a new run of the main window.
     void Bind(const Dialog& window);
+    // The list is now a page of `tabs`, which are shown and hidden with it.
+    void PlaceListIn(QTabWidget* tabs) { tabs_ = tabs; }
     // Shows the document's file, when one is open, with the changes since it was opened.
     void Show(const RomDocument& document);
 
@@ -42,6 +45,7 @@ signals:
     void OpenEntry(const QString& tableKey, std::uint32_t entry);
 
 private:
+    void ShowList(bool open);
     void ShowFile(const RomDocument& document);
     void ShowChanges(const RomImage& opened, const RomImage& working);
     void OnRowActivated(std::uint32_t row);
@@ -53,6 +57,7 @@ private:
     StaticText* unsaved_ = nullptr;
     StaticText* changesTitle_ = nullptr;
     ReportList* changes_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
     // The table and entry each row of the list opens; none for other bytes.
     std::vector<std::optional<std::pair<QString, std::uint32_t>>> targets_;
 };

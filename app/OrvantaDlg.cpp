@@ -6,6 +6,7 @@
 #include "changes/GameTable.h"
 #include "rom/RomFiles.h"
 #include "rom/RomStore.h"
+#include "tables/TablesView.h"
 #include "toolkit/LogPane.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/Question.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTabWidget>
 
 #include <utility>
 
@@ -151,6 +153,7 @@ bool COrvantaDlg::OnInitDialog() {
     }
     SetIcon(icon_, true);
     SetIcon(icon_, false);
+    PlaceTables();
 
     auto* drops =
         new FileDropFilter([this](const QString& path) { OpenRomAfterAsking(path); }, Window());
@@ -163,6 +166,19 @@ bool COrvantaDlg::OnInitDialog() {
         OpenRom(*std::exchange(romToOpen_, std::nullopt));
     }
     return true;
+}
+
+void COrvantaDlg::PlaceTables() {
+    auto* list = Control<ReportList>(ChangesPanel::kChanges);
+    auto* tabs = new QTabWidget(Window());
+    tabs->setGeometry(list->geometry());
+    tabs->setDocumentMode(true);
+    tabs->addTab(list, QStringLiteral("Changes"));
+    tables_ = new TablesView(document_, tabs);
+    tabs->addTab(tables_, QStringLiteral("Tables"));
+    QWidget::setTabOrder(logPane_, tabs);
+    connect(tables_, &TablesView::OpenEntry, this, &COrvantaDlg::OpenChange);
+    panel_.PlaceListIn(tabs);
 }
 
 void COrvantaDlg::OnSysCommand(int id) {

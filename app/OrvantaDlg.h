@@ -17,6 +17,7 @@
 #include <vector>
 
 class LogPane;
+class TablesView;
 
 // Menu commands of the main window.
 enum MainCommand : int {
@@ -56,6 +57,8 @@ public:
     void OpenRom(const QString& path);
 
     [[nodiscard]] const RomDocument& Document() const { return document_; }
+    // The Tables view, beside the changes list; none before the window is built.
+    [[nodiscard]] TablesView* Tables() const { return tables_; }
 
 protected:
     void DoDataExchange() override;
@@ -102,7 +105,11 @@ private:
     };
     [[nodiscard]] const Editor* FindEditor(int command) const;
 
+    // The changes list and the Tables view as two tabs where the list's place is.
+    void PlaceTables();
+
     LogPane* logPane_ = nullptr;
+    TablesView* tables_ = nullptr;
     // Built once with the window over the store's images and reused for every opening.
     CArmorEditorDlg armorEditor_;
     CMonsterEditorDlg monsterEditor_;

@@ -5,6 +5,7 @@
 #include "changes/ShopTableView.h"
 #include "editors/ArmorTable.h"
 #include "editors/GoldDropTable.h"
+#include "editors/HexText.h"
 #include "editors/WeaponTable.h"
 
 int GameTable::FieldIndex(QStringView name) const {
@@ -14,6 +15,19 @@ int GameTable::FieldIndex(QStringView name) const {
         }
     }
     return -1;
+}
+
+std::optional<std::uint32_t> GameTable::ParseTyped(int field, QStringView text) const {
+    const TableField& named = fields_[static_cast<std::size_t>(field)];
+    const std::optional<std::uint32_t> number = ScanHex(FirstChars(text, named.typedChars));
+    if (!number || named.max > 0xFFFF) {
+        return number;
+    }
+    return named.max > 0xFF ? *number & 0xFFFF : *number & 0xFF;
+}
+
+bool GameTable::Typable(const RomImage& image, std::uint32_t entry, int field) const {
+    return Read(image, entry)[static_cast<std::size_t>(field)].has_value();
 }
 
 std::vector<int> GameTable::Refused(const RomImage& image, std::uint32_t entry,

@@ -17,6 +17,7 @@
 struct TableField {
     QString name;  // the label the editor shows beside the field
     std::uint32_t max = 0xFF;
+    int typedChars = 3;  // how many characters of a typed value the editor's field reads
 };
 
 // A value per field of a table, in field order; none where a field is absent or not given.
@@ -43,6 +44,13 @@ public:
     [[nodiscard]] virtual std::vector<std::size_t> FieldOffsets(const RomImage& image,
                                                                 std::uint32_t entry,
                                                                 int field) const = 0;
+    // The value the editor's Save reads from `text` typed into `field`, before any range check:
+    // its first few characters scanned as hexadecimal, the low bits that the field's byte or
+    // word holds kept. None where the text holds no number.
+    [[nodiscard]] virtual std::optional<std::uint32_t> ParseTyped(int field, QStringView text) const;
+    // Whether the editor lets a value be typed into the entry's field now: the field is present
+    // and its control enabled.
+    [[nodiscard]] virtual bool Typable(const RomImage& image, std::uint32_t entry, int field) const;
     // The given fields of `edits` that have no place in the entry once the edits are written.
     [[nodiscard]] virtual std::vector<int> Refused(const RomImage& image, std::uint32_t entry,
                                                    const FieldValues& edits) const;

@@ -3,6 +3,7 @@
 #include "monsters/MonsterBitFields.h"
 #include "monsters/MonsterCatalogue.h"
 #include "monsters/MonsterFieldNames.h"
+#include "monsters/MonsterFieldText.h"
 #include "monsters/MonsterRecordCopy.h"
 #include "monsters/MonsterTable.h"
 
@@ -153,6 +154,13 @@ std::vector<std::size_t> MonsterTableView::FieldOffsets(const RomImage& image, s
         ++position;
     }
     return {};
+}
+
+std::optional<std::uint32_t> MonsterTableView::ParseTyped(int field, QStringView text) const {
+    if (Map()[static_cast<std::size_t>(field)].piece == FieldPiece::kWhole) {
+        return MonsterFieldByte(text);
+    }
+    return GameTable::ParseTyped(field, text);
 }
 
 std::vector<int> MonsterTableView::Refused(const RomImage& image, std::uint32_t entry,

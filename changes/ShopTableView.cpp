@@ -1,5 +1,6 @@
 #include "changes/ShopTableView.h"
 
+#include "shops/ItemCatalogue.h"
 #include "shops/ShopList.h"
 #include "shops/ShopSlotNames.h"
 #include "shops/ShopTable.h"
@@ -16,8 +17,9 @@ QString Latin1(std::string_view text) {
 std::vector<TableField> NamedFields() {
     std::vector<TableField> fields;
     for (const std::string_view slot : kSlotNames) {
-        fields.push_back({Latin1(slot) + u' ' + Latin1(kSlotItemName), 0xFF});
-        fields.push_back({Latin1(slot) + u' ' + Latin1(kSlotPriceName), 0xFFFF});
+        // A forced index field reads two characters; a price field four.
+        fields.push_back({Latin1(slot) + u' ' + Latin1(kSlotItemName), 0xFF, 2});
+        fields.push_back({Latin1(slot) + u' ' + Latin1(kSlotPriceName), 0xFFFF, 4});
     }
     return fields;
 }
@@ -62,6 +64,13 @@ std::vector<std::size_t> ShopTableView::FieldOffsets(const RomImage& /*image*/, 
         return {low, low + 1};
     }
     return {entry + static_cast<std::size_t>(slot)};
+}
+
+bool ShopTableView::Typable(const RomImage& image, std::uint32_t entry, int field) const {
+    const FieldValues values = Read(image, entry);
+    const auto value = values[static_cast<std::size_t>(field)];
+    // An empty slot's price field is disabled: the slot keeps its stored price.
+    return value && !(IsPrice(field) && values[static_cast<std::size_t>(field - 1)] == kEmptySlot);
 }
 
 void ShopTableView::Write(RomImage& image, std::uint32_t entry, const FieldValues& edits) const {

@@ -12,5 +12,7 @@ public:
     [[nodiscard]] FieldValues Read(const RomImage& image, std::uint32_t entry) const override;
     [[nodiscard]] std::vector<std::size_t> FieldOffsets(const RomImage& image, std::uint32_t entry,
                                                         int field) const override;
+    [[nodiscard]] bool Typable(const RomImage& image, std::uint32_t entry,
+                               int field) const override;
     void Write(RomImage& image, std::uint32_t entry, const FieldValues& edits) const override;
 };

@@ -79,6 +79,11 @@ bool RomDocument::RecordStep(const QString& name) {
     return true;
 }
 
+bool RomDocument::Change(const QString& name, const std::function<void(RomImage&)>& change) {
+    change(g_rom);
+    return RecordStep(name);
+}
+
 RomDocument::PatchOutcome RomDocument::ApplyPatch(const QString& path) {
     const WholeFile read = ReadWholeFile(path, kMaxInputSize);
     switch (read.result) {

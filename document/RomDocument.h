@@ -9,6 +9,7 @@
 #include <QUndoStack>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,6 +38,9 @@ public:
     // Makes every byte changed since the last step (or the open) one step named `name`, already
     // done. No step when no byte changed; true when one was added.
     bool RecordStep(const QString& name);
+
+    // Runs `change` on the working image and makes what it changed one step named `name`.
+    bool Change(const QString& name, const std::function<void(RomImage&)>& change);
 
     struct PatchOutcome {
         bool applied = false;

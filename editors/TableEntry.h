@@ -8,4 +8,6 @@
 struct TableEntry {
     QString label;
     std::uint32_t value = 0;
+
+    bool operator==(const TableEntry&) const = default;
 };

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "changes/GameTable.h"
+#include "tables/CellEdits.h"
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class RomDocument;
+
+// One game table of the open document as a table model: a row per entry, labelled as the
+// editor's list labels it, and a column per field, each value in hexadecimal as the editor shows
+// it. An absent field is an empty cell that cannot be edited. A cell changed since the file was
+// opened is bold; with an image to compare against, a cell that differs from it has a background
+// and a tooltip naming the other value. Every change to the document's image reaches the rows it
+// changed.
+class GameTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // The value as a number for sorting; nothing for an absent field.
+    static constexpr int kValueRole = Qt::UserRole;
+
+    GameTableModel(const GameTable& table, RomDocument& document, QObject* parent = nullptr);
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation,
+                                      int role) const override;
+    [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // A value typed into a cell, saved as its editor would save it: one step of the history.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    [[nodiscard]] const GameTable& Table() const { return table_; }
+    [[nodiscard]] std::uint32_t EntryAt(int row) const { return rows_[row].entry.value; }
+    [[nodiscard]] const QString& LabelAt(int row) const { return rows_[row].entry.label; }
+    [[nodiscard]] bool Typable(const QModelIndex& index) const;
+
+    // Writes `edits` as one step named `name`, once every one has its place; otherwise nothing
+    // and the problem, naming the cell.
+    [[nodiscard]] QString Apply(const std::vector<CellEdit>& edits, const QString& name);
+
+    // The image whose differing cells are marked, named `name` in the tooltips; none: no marks.
+    void Compare(const RomImage* image, const QString& name);
+
+    // "Monsters, (80) Blue Slime": the step name of an edit to one entry, as the editor names it.
+    [[nodiscard]] QString StepName(int row) const;
+    // "Monsters, (80) Blue Slime, HP": where a cell is, for messages.
+    [[nodiscard]] QString CellName(int row, int column) const;
+
+signals:
+    // A typed value was not saved, and why.
+    void EditRefused(const QModelIndex& index, const QString& problem);
+
+private:
+    struct Row {
+        TableEntry entry;
+        FieldValues working;
+        FieldValues opened;
+        FieldValues compared;
+        std::vector<bool> typable;
+        bool operator==(const Row&) const = default;
+    };
+
+    [[nodiscard]] Row ReadRow(const TableEntry& entry) const;
+    // Re-reads every row; rows that changed are announced, the others are left alone.
+    void Refresh();
+    [[nodiscard]] int RowOf(std::uint32_t entry) const;
+
+    const GameTable& table_;
+    RomDocument& document_;
+    const RomImage* compared_ = nullptr;
+    QString comparedName_;
+    std::vector<Row> rows_;
+};
