@@ -107,7 +107,11 @@ RomFileResult WriteInPlace(int folder, const QByteArray& name, const struct stat
         return kRomIoError;
     }
 
-    if (!WriteWhole(file.get(), data, size)) {
+    // Without the new status the caller could not tell the file as written from another
+    // program's change: the save is then undone like a failed write.
+    const bool whole = WriteWhole(file.get(), data, size);
+    const std::optional<struct stat> now = whole ? StatusOf(file.get()) : std::nullopt;
+    if (!now) {
         const bool restored = CopyContents(backup->fd(), file.get(), old->st_size) &&
                               ::ftruncate(file.get(), old->st_size) == 0 &&
                               ::fsync(file.get()) == 0;
@@ -115,10 +119,6 @@ RomFileResult WriteInPlace(int folder, const QByteArray& name, const struct stat
             ::unlinkat(folder, backupName.constData(), 0);
             std::ignore = FlushFolder(folder);
         }
-        return kRomIoError;
-    }
-    const std::optional<struct stat> now = StatusOf(file.get());
-    if (!now) {
         return kRomIoError;
     }
     written = *now;

@@ -24,8 +24,9 @@
 //
 // The old contents are copied to a temporary, flushed, and only then named as the backup (so a
 // backup is always complete); a backup already there, left by an interrupted save, refuses the
-// save (kRomCannotOpen). If writing fails, the old contents are written back and the backup
-// removed (kRomIoError); a backup that could not be written back is left.
+// save (kRomCannotOpen). If writing, flushing or reading the new status fails, the old contents
+// are written back and the backup removed (kRomIoError); a backup that could not be written back
+// is left.
 [[nodiscard]] RomFileResult WriteInPlace(int folder, const QByteArray& name,
                                          const struct stat& expected, const char* data,
                                          std::size_t size,

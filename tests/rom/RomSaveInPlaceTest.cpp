@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <optional>
 
@@ -97,6 +98,29 @@ TEST_F(RomSaveInPlaceTest, BackupOfAnInterruptedSaveIsNeverOverwritten) {
     EXPECT_EQ(fixture::ReadFile(path), old_);
     EXPECT_EQ(fixture::ReadFile(Path("a.nes.orvanta-backup")), earlier);
     EXPECT_EQ(Entries(), QByteArrayList({"a.nes", "a.nes.orvanta-backup", "b.nes"}));
+}
+
+TEST_F(RomSaveInPlaceTest, StatusFailingAnywhereGivesTheNewBytesWithSuccessOrTheOldWithFailure) {
+    const QString path = Path("a.nes");
+    fixture::WriteFile(path, old_);
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), NativePath("b.nes").constData()), 0);
+    for (int call = 1;; ++call) {
+        SCOPED_TRACE(call);
+        ASSERT_LT(call, 20);
+        g_rom = edited_;
+        RomFileResult result = kRomOk;
+        {
+            fault::FailingCall fail("fstat", EIO, call);
+            result = SaveRomFile(path);
+        }
+        EXPECT_EQ(Entries(), QByteArrayList({"a.nes", "b.nes"}));
+        if (result == kRomOk) {
+            EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(edited_));
+            break;
+        }
+        EXPECT_EQ(fixture::ReadFile(path), old_);
+        Restore(path);
+    }
 }
 
 TEST_F(RomSaveInPlaceTest, BackupNameOfALongNameStaysWithinTheLimit) {
