@@ -274,6 +274,9 @@ bool COrvantaDlg::SaveTo(const QString& path) {
     }
     AppendLog(QStringLiteral("Saving ROM: "));
     AppendLog(SaveResultLine(*result));
+    if (const std::optional<QString> left = LeftBackupLine(path)) {
+        AppendLog(*left);
+    }
     if (*result != kRomOk) {
         return false;
     }

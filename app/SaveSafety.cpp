@@ -33,3 +33,14 @@ std::optional<QString> InterruptedSaveLine(const QString& path) {
                "that save is in %1")
         .arg(QDir::toNativeSeparators(*backup));
 }
+
+std::optional<QString> LeftBackupLine(const QString& path) {
+    const std::optional<QString> backup = LeftBackupAfterSave(path);
+    if (!backup) {
+        return std::nullopt;
+    }
+    return QStringLiteral(
+               "Warning: the file was saved, but its backup %1 could not be removed; remove it by "
+               "hand")
+        .arg(QDir::toNativeSeparators(*backup));
+}

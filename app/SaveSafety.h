@@ -17,3 +17,7 @@ class QWidget;
 
 // The log line saying that an interrupted save left a backup of `path`, when one did.
 [[nodiscard]] std::optional<QString> InterruptedSaveLine(const QString& path);
+
+// The log line saying that the save of `path` just made succeeded but left its backup behind,
+// when it did.
+[[nodiscard]] std::optional<QString> LeftBackupLine(const QString& path);

@@ -72,7 +72,7 @@ QByteArray BackupNameOf(const QByteArray& name) {
 RomFileResult WriteInPlace(int folder, const QByteArray& name, const struct stat& expected,
                            const char* data, std::size_t size,
                            const std::function<bool(const struct stat&)>& unchanged,
-                           struct stat& written) {
+                           SavedFile& saved) {
     const Descriptor file(::openat(folder, name.constData(),
                                    O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     const std::optional<struct stat> opened = file ? StatusOf(file.get()) : std::nullopt;
@@ -121,9 +121,12 @@ RomFileResult WriteInPlace(int folder, const QByteArray& name, const struct stat
         }
         return kRomIoError;
     }
-    written = *now;
-    // The new contents are on the disk: the backup has served, whether or not its removal is.
-    ::unlinkat(folder, backupName.constData(), 0);
+    saved.status = *now;
+    // The new contents are on the disk: the backup has served. One that cannot be removed is
+    // left for the user, who is told.
+    if (::unlinkat(folder, backupName.constData(), 0) != 0 && errno != ENOENT) {
+        saved.leftBackup = backupName;
+    }
     std::ignore = FlushFolder(folder);
     RemoveLeftovers(folder, name);
     return kRomOk;

@@ -75,4 +75,8 @@ std::optional<QString> InterruptedSaveBackup(const QString& /*path*/) {
     return std::nullopt;  // QSaveFile never writes in place
 }
 
+std::optional<QString> LeftBackupAfterSave(const QString& /*path*/) {
+    return std::nullopt;  // QSaveFile makes no backup
+}
+
 void IgnoreFileSizeSignal() {}

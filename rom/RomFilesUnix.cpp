@@ -57,10 +57,19 @@ struct SaveTarget {
     QByteArray name;
     std::optional<struct stat> existing;  // none when the file is yet to be created
 
-    [[nodiscard]] QByteArray Path() const {
-        return (folder == "/" ? QByteArray() : folder) + '/' + name;
+    [[nodiscard]] QByteArray Path() const { return Beside(name); }
+    // The path of `entry` in the folder.
+    [[nodiscard]] QByteArray Beside(const QByteArray& entry) const {
+        return (folder == "/" ? QByteArray() : folder) + '/' + entry;
     }
 };
+
+// A backup that the latest save succeeded without removing, and the file it saved.
+struct LeftBackup {
+    QByteArray target;
+    QByteArray backup;
+};
+std::optional<LeftBackup> g_leftBackup;
 
 std::optional<SaveTarget> ResolveSaveTarget(const QByteArray& path) {
     QByteArray resolved = path;
@@ -118,7 +127,7 @@ bool IsKnownFile(const SaveTarget& target, const KnownFile& known) {
 // rename once they are on the disk.
 RomFileResult Replace(int folder, const SaveTarget& target, SaveTemporary& temporary,
                       const char* data, std::size_t size, const StatusCheck& unchanged,
-                      struct stat& written) {
+                      SavedFile& saved) {
     if (!WriteAllAt(temporary.fd(), data, size, 0) || ::fsync(temporary.fd()) != 0) {
         return kRomIoError;
     }
@@ -131,7 +140,7 @@ RomFileResult Replace(int folder, const SaveTarget& target, SaveTemporary& tempo
     if (!status || !temporary.RenameOver(target.name)) {
         return kRomIoError;
     }
-    written = *status;
+    saved.status = *status;
     // The lock goes with the close, after the rename: the name no longer matches a leftover.
     if (!temporary.Close() || !FlushFolder(folder)) {
         return kRomIoError;
@@ -141,10 +150,10 @@ RomFileResult Replace(int folder, const SaveTarget& target, SaveTemporary& tempo
 }
 
 RomFileResult Save(int folder, const SaveTarget& target, const char* data, std::size_t size,
-                   const StatusCheck& unchanged, struct stat& written) {
+                   const StatusCheck& unchanged, SavedFile& saved) {
     if (!target.existing) {
         std::optional<SaveTemporary> temporary = SaveTemporary::Create(folder, target.name, 0666);
-        return temporary ? Replace(folder, target, *temporary, data, size, unchanged, written)
+        return temporary ? Replace(folder, target, *temporary, data, size, unchanged, saved)
                          : kRomCannotOpen;
     }
     const struct stat& old = *target.existing;
@@ -159,10 +168,10 @@ RomFileResult Save(int folder, const SaveTarget& target, const char* data, std::
             return kRomCannotOpen;
         }
         if (GiveAttributesOf(target.Path(), old, temporary->fd())) {
-            return Replace(folder, target, *temporary, data, size, unchanged, written);
+            return Replace(folder, target, *temporary, data, size, unchanged, saved);
         }
     }
-    return WriteInPlace(folder, target.name, old, data, size, unchanged, written);
+    return WriteInPlace(folder, target.name, old, data, size, unchanged, saved);
 }
 
 }  // namespace
@@ -203,6 +212,7 @@ std::optional<KnownFile> IdentifyOpenFile(const QString& path, const QFile& file
 
 RomFileResult ReplaceFile(const QString& path, const char* data, std::size_t size, KnownFile* known,
                           ChangedFile changed) {
+    g_leftBackup.reset();
     const std::optional<QByteArray> native = NativeName(path);
     const std::optional<SaveTarget> target =
         native ? ResolveSaveTarget(*native) : std::optional<SaveTarget>();
@@ -223,10 +233,13 @@ RomFileResult ReplaceFile(const QString& path, const char* data, std::size_t siz
     if (target->existing && !unchanged(*target->existing)) {
         return kRomChangedOnDisk;
     }
-    struct stat written {};
-    const RomFileResult result = Save(folder.get(), *target, data, size, unchanged, written);
+    SavedFile saved;
+    const RomFileResult result = Save(folder.get(), *target, data, size, unchanged, saved);
     if (result == kRomOk && isKnown) {
-        *known = KnownFrom(target->Path(), written);
+        *known = KnownFrom(target->Path(), saved.status);
+    }
+    if (result == kRomOk && !saved.leftBackup.isEmpty()) {
+        g_leftBackup = LeftBackup{target->Path(), target->Beside(saved.leftBackup)};
     }
     return result;
 }
@@ -244,6 +257,15 @@ std::optional<QString> InterruptedSaveBackup(const QString& path) {
         return std::nullopt;
     }
     return QFile::decodeName(backup);
+}
+
+std::optional<QString> LeftBackupAfterSave(const QString& path) {
+    const std::optional<QByteArray> name = NativeName(path);
+    const std::optional<QByteArray> real = name ? RealPath(*name) : std::nullopt;
+    if (!real || !g_leftBackup || g_leftBackup->target != *real) {
+        return std::nullopt;
+    }
+    return QFile::decodeName(g_leftBackup->backup);
 }
 
 void IgnoreFileSizeSignal() {

@@ -123,6 +123,33 @@ TEST_F(RomSaveInPlaceTest, StatusFailingAnywhereGivesTheNewBytesWithSuccessOrThe
     }
 }
 
+TEST_F(RomSaveInPlaceTest, BackupThatCannotBeRemovedIsReportedAfterTheSave) {
+    const QString path = Path("a.nes");
+    fixture::WriteFile(path, old_);
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), NativePath("b.nes").constData()), 0);
+    const QString backup = Path("a.nes.orvanta-backup");
+    for (const int error : {EIO, EACCES}) {
+        SCOPED_TRACE(error);
+        g_rom = edited_;
+        {
+            fault::FailingCall fail("unlinkat", error, 1);  // the backup's removal
+            ASSERT_EQ(SaveRomFile(path), kRomOk);
+        }
+        EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(edited_));
+        EXPECT_EQ(fixture::ReadFile(backup), old_);
+        EXPECT_EQ(LeftBackupAfterSave(path), backup);
+        EXPECT_EQ(LeftBackupAfterSave(Path("b.nes")), std::nullopt);
+
+        // Once removed by hand, the next save leaves nothing behind and says so.
+        ASSERT_EQ(::unlink(QFile::encodeName(backup).constData()), 0);
+        g_rom[0x100] ^= 0xFF;
+        ASSERT_EQ(SaveRomFile(path), kRomOk);
+        EXPECT_EQ(LeftBackupAfterSave(path), std::nullopt);
+        EXPECT_EQ(Entries(), QByteArrayList({"a.nes", "b.nes"}));
+        Restore(path);
+    }
+}
+
 TEST_F(RomSaveInPlaceTest, BackupNameOfALongNameStaysWithinTheLimit) {
     const QByteArray name = QByteArray(250, 'c') + ".nes";  // 254 bytes
     const QString path = QFile::decodeName(NativePath(name));
