@@ -80,6 +80,13 @@ QString InterruptedSaveLine(const QString& backup) {
         .arg(QDir::toNativeSeparators(backup));
 }
 
+QString LeftBackupLine(const QString& backup) {
+    return QStringLiteral(
+               "Warning: the file was saved, but its backup %1 could not be removed; remove it by "
+               "hand")
+        .arg(QDir::toNativeSeparators(backup));
+}
+
 // Undo or Redo, grayed or naming the step it takes.
 void ShowStep(QAction* action, bool possible, const QString& step, int plainString,
               int namedString) {
@@ -302,6 +309,9 @@ bool COrvantaDlg::SaveTo(const std::optional<QString>& path) {
     }
     AppendLog(QStringLiteral("Saving ROM: "));
     AppendLog(SaveResultLine(result));
+    if (result == kRomOk && document_.LeftBackup()) {
+        AppendLog(LeftBackupLine(*document_.LeftBackup()));
+    }
     if (result != kRomOk) {
         return false;
     }

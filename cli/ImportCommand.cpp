@@ -53,11 +53,12 @@ int RunImport(const QStringList& args) {
         for (const EditProblem& problem : problems) {
             lines.append(problem.Text());
         }
-        throw CliError(lines.join(u'\n') +
-                       (problems.size() == 1
-                            ? QStringLiteral("\nimport: 1 problem; nothing was written")
-                            : QStringLiteral("\nimport: %1 problems; nothing was written")
-                                  .arg(problems.size())));
+        throw CliError(
+            lines.join(u'\n') +
+            (problems.size() == 1
+                 ? QStringLiteral("\norvanta-cli: import: 1 problem; nothing was written")
+                 : QStringLiteral("\norvanta-cli: import: %1 problems; nothing was written")
+                       .arg(problems.size())));
     }
     RomImage edited = image;
     edits.Apply(edited);

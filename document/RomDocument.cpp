@@ -51,6 +51,7 @@ RomFileResult RomDocument::Open(const QString& path) {
 
 RomFileResult RomDocument::SaveAs(const QString& path, ChangedFile changed) {
     SavedFile saved = SaveRomFileOver(path, known_, changed);
+    leftBackup_ = saved.leftBackup;
     if (saved.result != kRomOk) {
         return saved.result;
     }

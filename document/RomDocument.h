@@ -35,6 +35,10 @@ public:
         return SaveAs(path_, changed);
     }
 
+    // The backup of the old file that the last successful save wrote in place and could not
+    // remove; nothing when it left none.
+    [[nodiscard]] const std::optional<QString>& LeftBackup() const { return leftBackup_; }
+
     // Makes every byte changed since the last step (or the open) one step named `name`, already
     // done. No step when no byte changed; true when one was added.
     bool RecordStep(const QString& name);
@@ -84,6 +88,7 @@ private:
 
     QString path_;
     std::optional<KnownFile> known_;
+    std::optional<QString> leftBackup_;
     bool opening_ = false;  // the history is cleared for a new file: one ImageChanged for both
     std::unique_ptr<RomImage> saved_;
     // The working image as the last step left it; what a new step is told against.

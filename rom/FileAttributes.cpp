@@ -119,9 +119,11 @@ bool GiveExtendedAttributes(const QByteArray& from, int to) {
 }  // namespace
 
 bool GiveAttributesOf(const QByteArray& from, const struct stat& old, int to) {
-    // The owner first: a change of owner clears the set-user-ID and set-group-ID bits.
-    if (!GiveOwner(old, to) || ::fchmod(to, old.st_mode & 07777) != 0 ||
-        !GiveExtendedAttributes(from, to)) {
+    // The owner first: a change of owner clears the set-user-ID and set-group-ID bits. Then the
+    // ACL, whose mask gives the group bits: the mode first would open the file meanwhile to every
+    // member of the group, those the ACL shuts out included.
+    if (!GiveOwner(old, to) || !GiveExtendedAttributes(from, to) ||
+        ::fchmod(to, old.st_mode & 07777) != 0) {
         return false;
     }
     // A set-group-ID bit for a group the process is not in is dropped without an error.

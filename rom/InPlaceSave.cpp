@@ -72,7 +72,7 @@ QByteArray BackupNameOf(const QByteArray& name) {
 RomFileResult WriteInPlace(int folder, const QByteArray& name, const struct stat& expected,
                            const char* data, std::size_t size,
                            const std::function<bool(const struct stat&)>& unchanged,
-                           struct stat& written) {
+                           WrittenFile& saved) {
     const Descriptor file(::openat(folder, name.constData(),
                                    O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     const std::optional<struct stat> opened = file ? StatusOf(file.get()) : std::nullopt;
@@ -107,7 +107,11 @@ RomFileResult WriteInPlace(int folder, const QByteArray& name, const struct stat
         return kRomIoError;
     }
 
-    if (!WriteWhole(file.get(), data, size)) {
+    // Without the new status the caller could not tell the file as written from another
+    // program's change: the save is then undone like a failed write.
+    const bool whole = WriteWhole(file.get(), data, size);
+    const std::optional<struct stat> now = whole ? StatusOf(file.get()) : std::nullopt;
+    if (!now) {
         const bool restored = CopyContents(backup->fd(), file.get(), old->st_size) &&
                               ::ftruncate(file.get(), old->st_size) == 0 &&
                               ::fsync(file.get()) == 0;
@@ -117,13 +121,12 @@ RomFileResult WriteInPlace(int folder, const QByteArray& name, const struct stat
         }
         return kRomIoError;
     }
-    const std::optional<struct stat> now = StatusOf(file.get());
-    if (!now) {
-        return kRomIoError;
+    saved.status = *now;
+    // The new contents are on the disk: the backup has served. One that cannot be removed is
+    // left for the user, who is told.
+    if (::unlinkat(folder, backupName.constData(), 0) != 0 && errno != ENOENT) {
+        saved.leftBackup = backupName;
     }
-    written = *now;
-    // The new contents are on the disk: the backup has served, whether or not its removal is.
-    ::unlinkat(folder, backupName.constData(), 0);
     std::ignore = FlushFolder(folder);
     RemoveLeftovers(folder, name);
     return kRomOk;

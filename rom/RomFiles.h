@@ -27,9 +27,9 @@
 // renamed over the target; the folder is then flushed. Where that would change the file for others
 // (the owner or group cannot be given, an attribute cannot be copied, the file has more than one
 // link), the file is written in place instead, behind a complete, flushed backup copy
-// ("NAME.orvanta-backup" beside it) that is removed once the new bytes are on the disk, and
-// written back if writing fails. A killed save leaves that backup; the target is then whole or
-// the backup is.
+// ("NAME.orvanta-backup" beside it) that is removed once the new bytes are on the disk (the result
+// names it when it cannot be), and written back if writing fails. A killed save leaves
+// that backup; the target is then whole or the backup is.
 //
 // When `expected` is given and the target is that file, a target changed on the disk since
 // (another program wrote or replaced it) is left as it is and kRomChangedOnDisk returned, unless
@@ -43,7 +43,8 @@
                                     ChangedFile changed = ChangedFile::kRefuse);
 
 // The backup that a save of `path` writing in place was killed before removing: the file as it
-// was before that save. Nothing when there is none.
+// was before that save. A backup that a finished save could not remove looks the same on the
+// disk. Nothing when there is none.
 [[nodiscard]] std::optional<QString> InterruptedSaveBackup(const QString& path);
 
 // Makes a write past the process's file-size limit fail (kRomIoError) instead of ending the

@@ -42,30 +42,30 @@ SavedFile ReplaceFile(const QString& path, const char* data, std::size_t size,
                       const std::optional<KnownFile>& expected, ChangedFile changed) {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
-        return {kRomCannotOpen, std::nullopt};
+        return {kRomCannotOpen, std::nullopt, std::nullopt};
     }
     const bool check = expected && changed == ChangedFile::kRefuse && info.exists() &&
                        info.canonicalFilePath() == expected->path;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return {kRomCannotOpen, std::nullopt};
+        return {kRomCannotOpen, std::nullopt, std::nullopt};
     }
     const auto length = static_cast<qint64>(size);
     if (file.write(data, length) != length || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
-        return {kRomIoError, std::nullopt};
+        return {kRomIoError, std::nullopt, std::nullopt};
     }
     if (check) {
         const QFileInfo now(path);
         if (now.exists() && KnownFrom(now) != *expected) {
             file.cancelWriting();
-            return {kRomChangedOnDisk, std::nullopt};
+            return {kRomChangedOnDisk, std::nullopt, std::nullopt};
         }
     }
     if (!file.commit()) {
-        return {kRomIoError, std::nullopt};
+        return {kRomIoError, std::nullopt, std::nullopt};
     }
-    return {kRomOk, KnownFrom(QFileInfo(path))};
+    return {kRomOk, KnownFrom(QFileInfo(path)), std::nullopt};
 }
 
 std::optional<QString> InterruptedSaveBackup(const QString& /*path*/) {

@@ -57,11 +57,14 @@ struct SaveTarget {
     QByteArray name;
     std::optional<struct stat> existing;  // none when the file is yet to be created
 
-    [[nodiscard]] QByteArray Path() const {
-        return (folder == "/" ? QByteArray() : folder) + '/' + name;
+    [[nodiscard]] QByteArray Path() const { return Beside(name); }
+    // The path of `entry` in the folder.
+    [[nodiscard]] QByteArray Beside(const QByteArray& entry) const {
+        return (folder == "/" ? QByteArray() : folder) + '/' + entry;
     }
 };
 
+// A backup that the latest save succeeded without removing, and the file it saved.
 std::optional<SaveTarget> ResolveSaveTarget(const QByteArray& path) {
     QByteArray resolved = path;
     std::optional<struct stat> existing;
@@ -118,7 +121,7 @@ bool IsKnownFile(const SaveTarget& target, const KnownFile& known) {
 // rename once they are on the disk.
 RomFileResult Replace(int folder, const SaveTarget& target, SaveTemporary& temporary,
                       const char* data, std::size_t size, const StatusCheck& unchanged,
-                      struct stat& written) {
+                      WrittenFile& saved) {
     if (!WriteAllAt(temporary.fd(), data, size, 0) || ::fsync(temporary.fd()) != 0) {
         return kRomIoError;
     }
@@ -131,7 +134,7 @@ RomFileResult Replace(int folder, const SaveTarget& target, SaveTemporary& tempo
     if (!status || !temporary.RenameOver(target.name)) {
         return kRomIoError;
     }
-    written = *status;
+    saved.status = *status;
     // The lock goes with the close, after the rename: the name no longer matches a leftover.
     if (!temporary.Close() || !FlushFolder(folder)) {
         return kRomIoError;
@@ -141,10 +144,10 @@ RomFileResult Replace(int folder, const SaveTarget& target, SaveTemporary& tempo
 }
 
 RomFileResult Save(int folder, const SaveTarget& target, const char* data, std::size_t size,
-                   const StatusCheck& unchanged, struct stat& written) {
+                   const StatusCheck& unchanged, WrittenFile& saved) {
     if (!target.existing) {
         std::optional<SaveTemporary> temporary = SaveTemporary::Create(folder, target.name, 0666);
-        return temporary ? Replace(folder, target, *temporary, data, size, unchanged, written)
+        return temporary ? Replace(folder, target, *temporary, data, size, unchanged, saved)
                          : kRomCannotOpen;
     }
     const struct stat& old = *target.existing;
@@ -159,10 +162,10 @@ RomFileResult Save(int folder, const SaveTarget& target, const char* data, std::
             return kRomCannotOpen;
         }
         if (GiveAttributesOf(target.Path(), old, temporary->fd())) {
-            return Replace(folder, target, *temporary, data, size, unchanged, written);
+            return Replace(folder, target, *temporary, data, size, unchanged, saved);
         }
     }
-    return WriteInPlace(folder, target.name, old, data, size, unchanged, written);
+    return WriteInPlace(folder, target.name, old, data, size, unchanged, saved);
 }
 
 }  // namespace
@@ -207,11 +210,11 @@ SavedFile ReplaceFile(const QString& path, const char* data, std::size_t size,
     const std::optional<SaveTarget> target =
         native ? ResolveSaveTarget(*native) : std::optional<SaveTarget>();
     if (!target) {
-        return {kRomCannotOpen, std::nullopt};
+        return {kRomCannotOpen, std::nullopt, std::nullopt};
     }
     const Descriptor folder(::open(target->folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder) {
-        return {kRomCannotOpen, std::nullopt};
+        return {kRomCannotOpen, std::nullopt, std::nullopt};
     }
     const bool check =
         expected && IsKnownFile(*target, *expected) && changed == ChangedFile::kRefuse;
@@ -221,14 +224,18 @@ SavedFile ReplaceFile(const QString& path, const char* data, std::size_t size,
                           seen.size == expected->size && seen.modifiedNs == expected->modifiedNs);
     };
     if (target->existing && !unchanged(*target->existing)) {
-        return {kRomChangedOnDisk, std::nullopt};
+        return {kRomChangedOnDisk, std::nullopt, std::nullopt};
     }
-    struct stat written {};
+    WrittenFile written;
     const RomFileResult result = Save(folder.get(), *target, data, size, unchanged, written);
     if (result != kRomOk) {
-        return {result, std::nullopt};
+        return {result, std::nullopt, std::nullopt};
     }
-    return {result, KnownFrom(target->Path(), written)};
+    std::optional<QString> leftBackup;
+    if (!written.leftBackup.isEmpty()) {
+        leftBackup = QFile::decodeName(target->Beside(written.leftBackup));
+    }
+    return {result, KnownFrom(target->Path(), written.status), std::move(leftBackup)};
 }
 
 std::optional<QString> InterruptedSaveBackup(const QString& path) {

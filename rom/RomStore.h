@@ -30,6 +30,9 @@ enum RomFileResult : int {
 struct SavedFile {
     RomFileResult result = kRomCannotOpen;
     std::optional<KnownFile> file;
+    // The backup of a save written in place that could not be removed: the save succeeded, and
+    // the copy of the old file is left for the user to remove.
+    std::optional<QString> leftBackup;
 };
 
 extern RomImage g_rom;          // the working image: what the editors change and Save ROM writes

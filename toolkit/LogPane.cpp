@@ -8,6 +8,9 @@ LogPane::LogPane(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(false);
+    // One block more than the lines: the text ends with a line break, after which an empty
+    // block stands.
+    setMaximumBlockCount(kMaxLines + 1);
 }
 
 void LogPane::ClearSelectionKeepCaret() {

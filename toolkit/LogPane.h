@@ -3,10 +3,13 @@
 #include <QPlainTextEdit>
 
 // The main window's multi-line log: the user may click and type in it, and lines are inserted
-// where its insertion point stands. It leaves the undo and redo keys to the window's menu.
+// where its insertion point stands. It keeps the newest kMaxLines lines, dropping the oldest
+// first, and leaves the undo and redo keys to the window's menu.
 class LogPane : public QPlainTextEdit {
     Q_OBJECT
 public:
+    static constexpr int kMaxLines = 5000;
+
     explicit LogPane(QWidget* parent = nullptr);
 
     // Removes any selection without moving the insertion point.

@@ -2,6 +2,9 @@
 #include "rom/RomStore.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/RomFixture.h"
+#ifndef _WIN32
+#include "tests/support/SyscallFaults.h"
+#endif
 #include "toolkit/LogPane.h"
 #include "toolkit/Question.h"
 
@@ -15,6 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+#include <cerrno>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -204,6 +212,28 @@ TEST_F(SaveSafetyTest, OpenRomSaysWhenAnInterruptedSaveLeftABackup) {
         "Opening ROM: \nFile Opened Successfully\nWarning: an earlier save of this file was "
         "interrupted; the file as it was before that save is in " +
             dir_.filePath("rom.nes.orvanta-backup") + "\n");
+}
+
+TEST_F(SaveSafetyTest, SaveRomSaysWhenASuccessfulSaveCouldNotRemoveItsBackup) {
+    const QString path = dir_.filePath("rom.nes");
+    fixture::WriteFile(path, fixture::Bytes(fixture::PatternedImage(15)));
+    // A second name: the file is written in place, behind a backup.
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(),
+                     QFile::encodeName(dir_.filePath("same.nes")).constData()),
+              0);
+    Command(kCmdOpenRom, path);
+    g_rom[0x34BD0] = 0x42;
+    const QString before = log_->Text();
+    {
+        fault::FailingCall fail("unlinkat", EACCES, 1);  // the backup's removal
+        Command(kCmdSaveRom, path);
+    }
+    const QString backup = dir_.filePath("rom.nes.orvanta-backup");
+    EXPECT_EQ(log_->Text(), before +
+                                "Saving ROM: \nFile Saved Successfully\nWarning: the file was "
+                                "saved, but its backup " +
+                                backup + " could not be removed; remove it by hand\n");
+    EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(g_rom));
 }
 #endif
 

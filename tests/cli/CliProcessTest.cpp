@@ -311,9 +311,9 @@ TEST_F(CliProcessTest, ImportCountsItsProblemsInWords) {
     fixture::WriteFile(Path("one.csv"), "armor,Defense\nNo Armor,100\n");
     fixture::WriteFile(Path("two.csv"), "armor,Defense\nNo Armor,100\nNo Shield,1FF\n");
     EXPECT_TRUE(Cli({"import", "rom.nes", "one.csv", "-o", "out.nes"})
-                    .err.endsWith("import: 1 problem; nothing was written\n"));
+                    .err.endsWith("\norvanta-cli: import: 1 problem; nothing was written\n"));
     EXPECT_TRUE(Cli({"import", "rom.nes", "two.csv", "-o", "out.nes"})
-                    .err.endsWith("import: 2 problems; nothing was written\n"));
+                    .err.endsWith("\norvanta-cli: import: 2 problems; nothing was written\n"));
     EXPECT_FALSE(QFile::exists(Path("out.nes")));
 }
 

@@ -15,11 +15,13 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <functional>
+#include <ios>
 #include <optional>
 
 namespace {
@@ -112,77 +114,100 @@ TEST_F(RomSaveIdentityTest, AclAndUserAttributeAreKeptByteForByte) {
     }
 }
 
-TEST_F(RomSaveIdentityTest, TemporaryOfAPrivateFileIsNeverReadableByAnotherUser) {
+TEST_F(RomSaveIdentityTest, TemporaryIsNeverReadableByAUserTheFileShutsOut) {
     const std::optional<fixture::OtherUser> user = fixture::SecondUser();
     if (!user) {
         GTEST_SKIP() << "needs root and useradd for a second user";
     }
     ShareFolder();
     const QByteArray folder = QFile::encodeName(dir_.path());
-    for (const bool unnamed : {true, false}) {
-        SCOPED_TRACE(unnamed ? "unnamed temporary" : "named temporary");
-        const QString path = WriteRom("private.nes", old_);
-        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
-        int steps = 0;
-        int temporariesSeen = 0;
-        for (int call = 1;; ++call) {
-            ASSERT_LT(call, 200);
-            pid_t saver = 0;
-            int status = SaveInChild(
-                path, edited_,
-                [call, unnamed] {
-                    static std::optional<fault::NoUnnamedFiles> named;
-                    if (!unnamed) {
-                        named.emplace();
+    struct Case {
+        const char* what;
+        mode_t mode;
+        bool aclShutsOutAGroupMember;  // the file's group is the user's, its ACL denies them
+    };
+    for (const Case c : {Case{"private file", 0600, false},
+                         Case{"file whose ACL shuts out a member of its group", 0640, true}}) {
+        for (const bool unnamed : {true, false}) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(unnamed ? "unnamed temporary" : "named temporary");
+            const QString path = WriteRom("shut.nes", old_);
+            const QByteArray native = QFile::encodeName(path);
+            ASSERT_EQ(::chmod(native.constData(), c.mode), 0);
+            if (c.aclShutsOutAGroupMember) {
+                ASSERT_EQ(::chown(native.constData(), 0, user->gid), 0);
+                if (!Output("setfacl",
+                            {"-m", QStringLiteral("user:%1:---").arg(user->name), path})) {
+                    GTEST_SKIP()
+                        << "setfacl (package acl) with ACLs on the test folder's file system";
+                }
+            }
+            int steps = 0;
+            int temporariesSeen = 0;
+            for (int call = 1;; ++call) {
+                ASSERT_LT(call, 200);
+                pid_t saver = 0;
+                int status = SaveInChild(
+                    path, edited_,
+                    [call, unnamed] {
+                        static std::optional<fault::NoUnnamedFiles> named;
+                        if (!unnamed) {
+                            named.emplace();
+                        }
+                        static fault::SignalAtCall stop(SIGSTOP, "", call);
+                    },
+                    &saver);
+                if (WIFEXITED(status)) {
+                    EXPECT_EQ(WEXITSTATUS(status), kRomOk);
+                    break;
+                }
+                ASSERT_TRUE(WIFSTOPPED(status)) << status;
+                ++steps;
+                // Held before its call-th file call: no file in the folder opens for the user...
+                const int readable = fixture::RunAs(*user, [this, &folder] {
+                    int opened = 0;
+                    for (const QByteArray& name : Entries()) {
+                        const int fd = ::open((folder + '/' + name).constData(), O_RDONLY);
+                        opened += fd >= 0 ? 1 : 0;
+                        ::close(fd);
                     }
-                    static fault::SignalAtCall stop(SIGSTOP, "", call);
-                },
-                &saver);
-            if (WIFEXITED(status)) {
+                    return opened;
+                });
+                EXPECT_EQ(readable, 0) << "call " << call;
+                // ... and every file of the folder the saver has open, named or not, is root's,
+                // and private until it carries the file's ACL.
+                const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(saver));
+                const ino_t target = Status(path).st_ino;
+                for (const QString& fd : descriptors.entryList(QDir::AllEntries | QDir::System |
+                                                               QDir::NoDotAndDotDot)) {
+                    const QByteArray open = QFile::encodeName(descriptors.filePath(fd));
+                    struct stat info {};
+                    // An unnamed file shows as "<folder>/#<inode> (deleted)".
+                    const bool inFolder = QFileInfo(descriptors.filePath(fd))
+                                              .symLinkTarget()
+                                              .startsWith(dir_.path() + '/');
+                    if (inFolder && ::stat(open.constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+                        info.st_ino != target) {
+                        ++temporariesSeen;
+                        const bool hasAcl = ::getxattr(open.constData(), "system.posix_acl_access",
+                                                       nullptr, 0) >= 0;
+                        EXPECT_TRUE((info.st_mode & 077) == 0 || hasAcl)
+                            << "call " << call << " fd " << fd.toStdString() << " mode " << std::oct
+                            << info.st_mode;
+                        EXPECT_EQ(info.st_uid, 0u);
+                    }
+                }
+                status = Continue(saver);
+                ASSERT_TRUE(WIFEXITED(status)) << status;
                 EXPECT_EQ(WEXITSTATUS(status), kRomOk);
-                break;
             }
-            ASSERT_TRUE(WIFSTOPPED(status)) << status;
-            ++steps;
-            // Held before its call-th file call: no file in the folder opens for the other user...
-            const int readable = fixture::RunAs(*user, [this, &folder] {
-                int opened = 0;
-                for (const QByteArray& name : Entries()) {
-                    const int fd = ::open((folder + '/' + name).constData(), O_RDONLY);
-                    opened += fd >= 0 ? 1 : 0;
-                    ::close(fd);
-                }
-                return opened;
-            });
-            EXPECT_EQ(readable, 0) << "call " << call;
-            // ... and every file of the folder the saver has open, named or not, is private.
-            const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(saver));
-            const ino_t target = Status(path).st_ino;
-            for (const QString& fd :
-                 descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-                struct stat info {};
-                // An unnamed file shows as "<folder>/#<inode> (deleted)".
-                const bool inFolder = QFileInfo(descriptors.filePath(fd))
-                                          .symLinkTarget()
-                                          .startsWith(dir_.path() + '/');
-                if (inFolder &&
-                    ::stat(QFile::encodeName(descriptors.filePath(fd)).constData(), &info) == 0 &&
-                    S_ISREG(info.st_mode) && info.st_ino != target) {
-                    ++temporariesSeen;
-                    EXPECT_EQ(info.st_mode & 077, 0u)
-                        << "call " << call << " fd " << fd.toStdString();
-                    EXPECT_EQ(info.st_uid, 0u);
-                }
-            }
-            status = Continue(saver);
-            ASSERT_TRUE(WIFEXITED(status)) << status;
-            EXPECT_EQ(WEXITSTATUS(status), kRomOk);
+            EXPECT_GE(steps, 6);
+            EXPECT_GE(temporariesSeen, 4);
+            EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(edited_));
+            EXPECT_EQ(Status(path).st_mode & 07777, c.mode);
+            EXPECT_EQ(Entries(), QByteArrayList({"shut.nes"}));
+            ::unlink(native.constData());
         }
-        EXPECT_GE(steps, 6);
-        EXPECT_GE(temporariesSeen, 4);
-        EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(edited_));
-        EXPECT_EQ(Status(path).st_mode & 07777, 0600u);
-        EXPECT_EQ(Entries(), QByteArrayList({"private.nes"}));
     }
 }
 

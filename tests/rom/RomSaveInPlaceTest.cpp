@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <optional>
 
@@ -97,6 +98,58 @@ TEST_F(RomSaveInPlaceTest, BackupOfAnInterruptedSaveIsNeverOverwritten) {
     EXPECT_EQ(fixture::ReadFile(path), old_);
     EXPECT_EQ(fixture::ReadFile(Path("a.nes.orvanta-backup")), earlier);
     EXPECT_EQ(Entries(), QByteArrayList({"a.nes", "a.nes.orvanta-backup", "b.nes"}));
+}
+
+TEST_F(RomSaveInPlaceTest, StatusFailingAnywhereGivesTheNewBytesWithSuccessOrTheOldWithFailure) {
+    const QString path = Path("a.nes");
+    fixture::WriteFile(path, old_);
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), NativePath("b.nes").constData()), 0);
+    for (int call = 1;; ++call) {
+        SCOPED_TRACE(call);
+        ASSERT_LT(call, 20);
+        g_rom = edited_;
+        RomFileResult result = kRomOk;
+        {
+            fault::FailingCall fail("fstat", EIO, call);
+            result = SaveRomFile(path);
+        }
+        EXPECT_EQ(Entries(), QByteArrayList({"a.nes", "b.nes"}));
+        if (result == kRomOk) {
+            EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(edited_));
+            break;
+        }
+        EXPECT_EQ(fixture::ReadFile(path), old_);
+        Restore(path);
+    }
+}
+
+TEST_F(RomSaveInPlaceTest, BackupThatCannotBeRemovedIsReportedAfterTheSave) {
+    const QString path = Path("a.nes");
+    fixture::WriteFile(path, old_);
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), NativePath("b.nes").constData()), 0);
+    const QString backup = Path("a.nes.orvanta-backup");
+    for (const int error : {EIO, EACCES}) {
+        SCOPED_TRACE(error);
+        g_rom = edited_;
+        SavedFile saved;
+        {
+            fault::FailingCall fail("unlinkat", error, 1);  // the backup's removal
+            saved = SaveRomFileOver(path, std::nullopt);
+        }
+        ASSERT_EQ(saved.result, kRomOk);
+        EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(edited_));
+        EXPECT_EQ(fixture::ReadFile(backup), old_);
+        EXPECT_EQ(saved.leftBackup, backup);
+
+        // Once removed by hand, the next save leaves nothing behind and says so.
+        ASSERT_EQ(::unlink(QFile::encodeName(backup).constData()), 0);
+        g_rom[0x100] ^= 0xFF;
+        saved = SaveRomFileOver(path, std::nullopt);
+        ASSERT_EQ(saved.result, kRomOk);
+        EXPECT_EQ(saved.leftBackup, std::nullopt);
+        EXPECT_EQ(Entries(), QByteArrayList({"a.nes", "b.nes"}));
+        Restore(path);
+    }
 }
 
 TEST_F(RomSaveInPlaceTest, BackupNameOfALongNameStaysWithinTheLimit) {

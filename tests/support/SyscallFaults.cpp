@@ -69,10 +69,16 @@ bool Proceed(const char* function) {
     return true;
 }
 
+// The status of `fd`, read without counting as a call of the code under test.
+int UncountedStatus(int fd, struct stat* info) {
+    static const auto next = Next<int (*)(int, struct stat*)>("fstat");
+    return next(fd, info);
+}
+
 bool FlushFails(int fd) {
     const Faults& faults = Armed();
     struct stat info {};
-    if (!faults.flushFails || ::fstat(fd, &info) != 0) {
+    if (!faults.flushFails || UncountedStatus(fd, &info) != 0) {
         return false;
     }
     const bool folder = S_ISDIR(info.st_mode);
@@ -235,6 +241,16 @@ int ftruncate64(int fd, off64_t length) {
 int flock(int fd, int operation) {
     static const auto next = Next<int (*)(int, int)>("flock");
     return Counted("flock", next, fd, operation);
+}
+
+int fstat(int fd, struct stat* info) {
+    static const auto next = Next<int (*)(int, struct stat*)>("fstat");
+    return Counted("fstat", next, fd, info);
+}
+
+int fstat64(int fd, struct stat64* info) {
+    static const auto next = Next<int (*)(int, struct stat64*)>("fstat64");
+    return Counted("fstat", next, fd, info);
 }
 
 int fchown(int fd, uid_t owner, gid_t group) {

@@ -40,8 +40,8 @@ public:
 };
 
 // The file calls below are counted while a fault of this kind is armed: open, openat, write,
-// pwrite, ftruncate, fsync, fdatasync, flock, fchown, fchmod, fsetxattr, fremovexattr, linkat,
-// rename, renameat, unlinkat (a 64-bit variant counts as its plain name).
+// pwrite, ftruncate, fsync, fdatasync, flock, fstat, fchown, fchmod, fsetxattr, fremovexattr,
+// linkat, rename, renameat, unlinkat (a 64-bit variant counts as its plain name).
 
 // The `nth` call (from 1) of `function`, or of any counted call when `function` is empty, first
 // raises `signal` in the calling process: SIGSTOP holds the process before that call.

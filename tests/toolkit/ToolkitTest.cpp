@@ -4,6 +4,7 @@
 #include "toolkit/DialogUnits.h"
 #include "toolkit/DropList.h"
 #include "toolkit/EditControl.h"
+#include "toolkit/LogPane.h"
 #include "toolkit/Prompts.h"
 #include "toolkit/Question.h"
 #include "toolkit/StaticText.h"
@@ -120,6 +121,22 @@ TEST(StaticText, KeepsItsTextAsSet) {
     StaticText text("Monster Index:", {});
     text.SetText("Monster Index:\t\tFE");
     EXPECT_EQ(text.Text(), "Monster Index:\t\tFE");
+}
+
+TEST(LogPane, KeepsTheNewestLinesOnceFull) {
+    LogPane log;
+    const auto line = [](int number) { return QStringLiteral("Line %1\n").arg(number); };
+    constexpr int kOverflow = 10;
+    for (int number = 0; number < LogPane::kMaxLines + kOverflow; ++number) {
+        log.ReplaceSelectionWithoutUndo(line(number));
+    }
+    QString newest;
+    for (int number = kOverflow; number < LogPane::kMaxLines + kOverflow; ++number) {
+        newest += line(number);
+    }
+    const QString kept = log.Text();
+    EXPECT_TRUE(kept == newest) << "first line \"" << kept.section('\n', 0, 0).toStdString()
+                                << "\" of " << kept.count('\n');
 }
 
 TEST(MessageBox, IsWideEnoughForItsCaptionAndText) {
