@@ -1,0 +1,319 @@
+// The Tables view in the main window, used with the keyboard and the clipboard as a user would.
+#include "app/OrvantaDlg.h"
+#include "changes/GameTable.h"
+#include "changes/TableEdits.h"
+#include "rom/RomStore.h"
+#include "tables/TableSheet.h"
+#include "tables/TablesView.h"
+#include "tests/support/DialogDriver.h"
+#include "tests/support/MonsterFixture.h"
+#include "tests/support/RomFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::size_t kArmorDefense1 = 0x34BD1;
+
+class TableSheetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fixture::ResetStore();
+        ASSERT_TRUE(dir_.isValid());
+        image_ = fixture::LaidOutImage(0x5EE7);
+        // Monster 83 points at monster 82's record: the two share every byte.
+        fixture::ShareMonsterRecord(image_, 83, 82);
+        path_ = dir_.filePath("game.nes");
+        fixture::WriteFile(path_, fixture::Bytes(image_));
+        window_.Create();
+        QWidget* window = window_.Window();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        prompts_.AnswerChooser(path_);
+        window_.MenuAction(kCmdOpenRom)->trigger();
+        ASSERT_TRUE(g_romLoaded);
+        opened_ = g_rom;
+    }
+    void TearDown() override {
+        window_.Destroy();
+        fixture::ResetStore();
+    }
+
+    // The sheet of `key`, its tab brought forward.
+    TableSheet* Sheet(const QString& key) {
+        TablesView* tables = window_.Tables();
+        auto* tabs = qobject_cast<QTabWidget*>(tables->parentWidget()->parentWidget());
+        tabs->setCurrentWidget(tables);
+        TableSheet* sheet = tables->Sheet(key);
+        tables->setCurrentWidget(sheet);
+        return sheet;
+    }
+    static int Column(const QString& key, const QString& field) {
+        return FindGameTable(key)->FieldIndex(field);
+    }
+    // The view's row that shows entry label `label`.
+    static int RowOf(TableSheet* sheet, const QString& label) {
+        QAbstractItemModel* model = sheet->View()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->headerData(row, Qt::Vertical).toString() == label) {
+                return row;
+            }
+        }
+        ADD_FAILURE() << "no row " << label.toStdString();
+        return -1;
+    }
+    static QString Label(const QString& key, int entry) {
+        return FindGameTable(key)->Entries(g_rom)[static_cast<std::size_t>(entry)].label;
+    }
+    // Clicks the cell, then types `text` and presses Enter as a user edits a cell.
+    static void TypeInto(TableSheet* sheet, int row, int column, const QString& text,
+                         Qt::KeyboardModifiers finish = Qt::NoModifier) {
+        QTableView* view = sheet->View();
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(row, column));
+        QTest::keyClick(view, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << "no editor opened";
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return, finish);
+        QApplication::processEvents();  // the view saves a cell once its editor has the key
+    }
+    static void SelectCells(TableSheet* sheet, const std::vector<std::pair<int, int>>& cells) {
+        QTableView* view = sheet->View();
+        view->clearSelection();
+        for (const auto& [row, column] : cells) {
+            view->selectionModel()->select(view->model()->index(row, column),
+                                           QItemSelectionModel::Select);
+        }
+        view->selectionModel()->setCurrentIndex(
+            view->model()->index(cells.front().first, cells.front().second),
+            QItemSelectionModel::NoUpdate);
+    }
+    void Undo() { window_.MenuAction(kCmdUndo)->trigger(); }
+    int Steps() const { return window_.Document().History().count(); }
+
+    QTemporaryDir dir_;
+    RomImage image_{};
+    RomImage opened_{};
+    QString path_;
+    driver::FakePrompts prompts_;
+    COrvantaDlg window_;
+};
+
+TEST_F(TableSheetTest, ATypedValueIsSavedAsTheEditorSavesItAsOneStep) {
+    TableSheet* armor = Sheet("armor");
+    TypeInto(armor, 1, 0, "1C7");  // the editor reads three characters and keeps the low byte
+    EXPECT_EQ(g_rom[kArmorDefense1], 0xC7);
+    EXPECT_EQ(fixture::ChangedOffsets(opened_, g_rom), std::vector<std::size_t>{kArmorDefense1});
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_EQ(window_.Document().History().undoText(), "Armor, " + Label("armor", 1));
+    EXPECT_EQ(armor->View()->model()->index(1, 0).data().toString(), "C7");
+    Undo();
+    EXPECT_EQ(g_rom, opened_);
+    EXPECT_EQ(armor->View()->model()->index(1, 0).data().toString(),
+              QString::number(opened_[kArmorDefense1], 16).toUpper());
+}
+
+TEST_F(TableSheetTest, AValueTheEditorCannotTakeIsShownAndChangesNothing) {
+    struct Case {
+        const char* table;
+        int entry;
+        const char* field;
+        const char* text;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"armor", 1, "Defense", "ZZ", "is not a hexadecimal number"},
+        {"monsters", 80, "HP", " 5", "is not a hexadecimal number"},  // digits must come first
+        {"golddrops", 2, "Drop Amount", "-", "is not a hexadecimal number"},
+        {"monsters", 80, "Fire", "2", "is out of range"},  // a check box holds 0 or 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TableSheet* sheet = Sheet(c.table);
+        const int column = Column(c.table, c.field);
+        ASSERT_GE(column, 0) << c.field;
+        TypeInto(sheet, RowOf(sheet, Label(c.table, c.entry)), column, c.text);
+        EXPECT_TRUE(sheet->Message().contains(c.problem)) << sheet->Message().toStdString();
+        EXPECT_EQ(g_rom, opened_);
+        EXPECT_EQ(Steps(), 0);
+    }
+}
+
+TEST_F(TableSheetTest, MonsterEditsFollowTheRecordTheirPointerGives) {
+    TableSheet* monsters = Sheet("monsters");
+    const int hp = Column("monsters", "HP");
+    // Monsters 82 and 83 share one record: an edit of one shows in both rows.
+    TypeInto(monsters, RowOf(monsters, Label("monsters", 82)), hp, "3D");
+    EXPECT_EQ(g_rom[fixture::RecordOffsetIn(g_rom, 82) + 8], 0x3D);
+    QAbstractItemModel* model = monsters->View()->model();
+    EXPECT_EQ(model->index(RowOf(monsters, Label("monsters", 83)), hp).data().toString(), "3D");
+    EXPECT_EQ(fixture::ChangedOffsets(opened_, g_rom).size(), 1u);
+    // A field a short record lacks cannot be edited.
+    const QModelIndex absent = model->index(RowOf(monsters, Label("monsters", 81)), 11);
+    EXPECT_FALSE(model->flags(absent).testFlag(Qt::ItemIsEditable));
+}
+
+TEST_F(TableSheetTest, ShopPricesReadFourCharactersAndAnEmptySlotKeepsItsPrice) {
+    TableSheet* shops = Sheet("shops");
+    const int item = Column("shops", "Slot #1 Item");
+    const int price = Column("shops", "Slot #1 Price");
+    TypeInto(shops, 0, item, "3");
+    TypeInto(shops, 0, price, "12345");
+    const GameTable& table = *FindGameTable(u"shops");
+    const std::uint32_t shop = table.Entries(g_rom)[0].value;
+    const FieldValues values = table.Read(g_rom, shop);
+    EXPECT_EQ(values[item], 3u);
+    EXPECT_EQ(values[price], 0x1234u);
+    TypeInto(shops, 0, item, "FF");
+    QAbstractItemModel* model = shops->View()->model();
+    EXPECT_FALSE(model->flags(model->index(0, price)).testFlag(Qt::ItemIsEditable));
+    EXPECT_EQ(Steps(), 3);
+}
+
+TEST_F(TableSheetTest, CtrlEnterGivesEverySelectedCellTheValueAsOneStep) {
+    TableSheet* monsters = Sheet("monsters");
+    const int hp = Column("monsters", "HP");
+    monsters->View()->sortByColumn(hp, Qt::AscendingOrder);
+    SelectCells(monsters, {{0, hp}, {1, hp}, {2, hp}, {3, hp}, {4, hp}});
+    std::vector<QString> labels;
+    for (int row = 0; row < 5; ++row) {
+        labels.push_back(monsters->View()->model()->headerData(row, Qt::Vertical).toString());
+    }
+    QTest::keyClick(monsters->View(), Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "50");
+    QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+
+    const GameTable& table = *FindGameTable(u"monsters");
+    for (const QString& label : labels) {
+        for (const TableEntry& entry : table.Entries(g_rom)) {
+            if (entry.label == label) {
+                EXPECT_EQ(table.Read(g_rom, entry.value)[hp], 0x50u) << label.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_EQ(window_.Document().History().undoText(), "Monsters: HP of 5 entries");
+    QTest::keyClick(window_.Window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(g_rom, opened_);
+}
+
+TEST_F(TableSheetTest, CopyThenPasteElsewhereWritesWhatImportWouldWrite) {
+    TableSheet* monsters = Sheet("monsters");
+    const int hp = Column("monsters", "HP");
+    // Three rows of HP and the next two fields, as a spreadsheet copies them.
+    const QString block = "30\t31\t32\r\n40\t41\t42\r\n50\t51\t52\r\n";
+    SelectCells(monsters, {{10, hp}});
+    monsters->Paste(block);
+    EXPECT_TRUE(monsters->Message().isEmpty()) << monsters->Message().toStdString();
+    EXPECT_EQ(Steps(), 1);
+
+    // The same values through the command line's import, from the file as opened.
+    const GameTable& table = *FindGameTable(u"monsters");
+    RomImage imported = opened_;
+    QByteArray csv = "monsters," + table.Fields()[hp].name.toLatin1() + "," +
+                     table.Fields()[hp + 1].name.toLatin1() + "," +
+                     table.Fields()[hp + 2].name.toLatin1() + "\n";
+    const char* rows[] = {"30,31,32", "40,41,42", "50,51,52"};
+    for (int r = 0; r < 3; ++r) {
+        csv += "\"" + Label("monsters", 10 + r).toLatin1() + "\"," + rows[r] + "\n";
+    }
+    EditSet edits(imported);
+    edits.Read("edits.csv", csv);
+    ASSERT_TRUE(edits.Problems().empty()) << edits.Problems().front().Text().toStdString();
+    edits.Apply(imported);
+    EXPECT_EQ(g_rom, imported);
+
+    // Copied back out, the block reads as pasted.
+    SelectCells(monsters, {{10, hp}, {10, hp + 2}, {12, hp}, {12, hp + 2}});
+    monsters->CopySelection();
+    EXPECT_EQ(QApplication::clipboard()->text(), "30\t31\t32\n40\t41\t42\n50\t51\t52\n");
+}
+
+TEST_F(TableSheetTest, ABadPasteNamesItsCellAndChangesNothing) {
+    struct Case {
+        const char* what;
+        const char* table;
+        const char* text;
+        int row;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"not a number", "monsters", "30\t31\nzz\t41\n", 10,
+         "HP: \"zz\" is not a hexadecimal number"},
+        {"out of range", "monsters", "30\t100\n", 10, "is out of range"},
+        {"past the last row", "golddrops", "1\n2\n3\n", 14, "past the table's last row"},
+        {"text a typed field would read, not a paste", "monsters", "1G\n", 10,
+         "is not a hexadecimal number"},
+        {"a field the record lacks", "monsters", "\t\t\t7\n", 81, "cannot be edited"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TableSheet* sheet = Sheet(c.table);
+        const int first = c.table == QLatin1String("monsters") ? Column("monsters", "HP") : 0;
+        SelectCells(sheet, {{RowOf(sheet, Label(c.table, c.row)), first}});
+        sheet->Paste(c.text);
+        EXPECT_TRUE(sheet->Message().contains(c.problem)) << sheet->Message().toStdString();
+        EXPECT_TRUE(sheet->Message().endsWith("nothing was pasted"))
+            << sheet->Message().toStdString();
+        EXPECT_EQ(g_rom, opened_);
+        EXPECT_EQ(Steps(), 0);
+    }
+}
+
+TEST_F(TableSheetTest, EscapeAndEnterStayInTheViewAndDoubleClickOpensTheEditor) {
+    TableSheet* armor = Sheet("armor");
+    QTableView* view = armor->View();
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(2, 0));
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_TRUE(window_.IsOpen());
+    QTest::keyClick(view, Qt::Key_Return);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(window_.IsOpen());
+    EXPECT_EQ(g_rom, opened_);
+
+    QString selected;
+    driver::OnNextModal([&](QWidget* modal) {
+        const auto* entries = modal->findChild<QTreeWidget*>();
+        selected = entries->currentItem() ? entries->currentItem()->text(0) : QString();
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    QHeaderView* labels = view->verticalHeader();
+    const QPoint center(labels->width() / 2, labels->sectionViewportPosition(2) + 2);
+    QTest::mouseDClick(labels->viewport(), Qt::LeftButton, {}, center);
+    EXPECT_EQ(selected, Label("armor", 2));
+}
+
+TEST_F(TableSheetTest, CtrlFGoesToTheFilterAndTheViewFollowsAnotherFile) {
+    TableSheet* armor = Sheet("armor");
+    armor->View()->setFocus();
+    QTest::keyClick(armor->View(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), armor->Filter());
+
+    RomImage other = image_;
+    other[kArmorDefense1] = 0x77;
+    fixture::WriteFile(dir_.filePath("other.nes"), fixture::Bytes(other));
+    prompts_.AnswerChooser(dir_.filePath("other.nes"));
+    window_.MenuAction(kCmdOpenRom)->trigger();
+    EXPECT_EQ(armor->View()->model()->index(1, 0).data().toString(), "77");
+}
+
+}  // namespace
