@@ -6,6 +6,7 @@
 #include "changes/GameTable.h"
 #include "rom/RomFiles.h"
 #include "rom/RomStore.h"
+#include "rom/WholeFile.h"
 #include "tables/TablesView.h"
 #include "toolkit/LogPane.h"
 #include "toolkit/Prompts.h"
@@ -218,6 +219,12 @@ void COrvantaDlg::OnCommand(int command) {
         case kCmdUndo:
             OnUndo();
             break;
+        case kCmdCompareWith:
+            OnCompareWith();
+            break;
+        case kCmdStopComparing:
+            OnStopComparing();
+            break;
         case kCmdRedo:
             OnRedo();
             break;
@@ -380,6 +387,40 @@ void COrvantaDlg::OnRedo() {
     }
     AppendLog(QStringLiteral("Redo: ") + history.redoText());
     history.redo();
+}
+
+void COrvantaDlg::OnCompareWith() {
+    if (!RequireLoadedRom()) {
+        return;
+    }
+    const std::optional<QString> path = ChooseFile(Window(), kRomFilter);
+    if (!path) {
+        return;
+    }
+    auto image = std::make_unique<RomImage>();
+    const RomFileRead read = ReadRomFile(*path, *image);
+    const QString shown = QDir::toNativeSeparators(*path);
+    if (read.result != kRomOk) {
+        const QString reason = read.result == kRomWrongLength
+                                   ? QStringLiteral("it is not a ROM image of 0x60010 bytes")
+                                   : QStringLiteral("it cannot be read");
+        AppendLog(QStringLiteral("Not compared with %1: %2").arg(shown, reason));
+        return;
+    }
+    compared_ = std::move(image);
+    tables_->Compare(compared_.get(), QFileInfo(*path).fileName());
+    MenuAction(kCmdStopComparing)->setEnabled(true);
+    AppendLog(QStringLiteral("Comparing with: ") + shown);
+}
+
+void COrvantaDlg::OnStopComparing() {
+    if (!compared_) {
+        return;
+    }
+    tables_->Compare(nullptr, QString());
+    compared_.reset();
+    MenuAction(kCmdStopComparing)->setEnabled(false);
+    AppendLog(QStringLiteral("Stopped comparing"));
 }
 
 void COrvantaDlg::ShowHistory() {

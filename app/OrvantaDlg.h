@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,8 @@ enum MainCommand : int {
     kCmdApplyPatch = 32788,
     kCmdUndo = 32789,
     kCmdRedo = 32790,
+    kCmdCompareWith = 32792,
+    kCmdStopComparing = 32793,
 };
 
 // The File menu's pop-up of recently used files.
@@ -78,6 +81,8 @@ private:
     void OnApplyPatch();
     void OnUndo();
     void OnRedo();
+    void OnCompareWith();
+    void OnStopComparing();
     // Writes the working image with its log lines, asking first when another program changed
     // the target: to `path` as Save ROM does (an empty one is the loaded file), or without one
     // back to the document's file as File, Save does. True when it is on the disk.
@@ -110,6 +115,8 @@ private:
 
     LogPane* logPane_ = nullptr;
     TablesView* tables_ = nullptr;
+    // The file the Tables view marks differences from, read once and never written.
+    std::unique_ptr<RomImage> compared_;
     // Built once with the window over the store's images and reused for every opening.
     CArmorEditorDlg armorEditor_;
     CMonsterEditorDlg monsterEditor_;

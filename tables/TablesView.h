@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rom/RomStore.h"
+
 #include <QString>
 #include <QTabWidget>
 
@@ -16,6 +18,10 @@ class TablesView : public QTabWidget {
 public:
     explicit TablesView(RomDocument& document, QWidget* parent = nullptr);
 
+    // Marks in every table the cells that differ from `image`, the file named `name`; none: no
+    // marks. The image must outlive the marks.
+    void Compare(const RomImage* image, const QString& name);
+
     // The sheet of the table with `key` ("monsters"); none for another key.
     [[nodiscard]] TableSheet* Sheet(const QString& key) const;
 
@@ -24,4 +30,5 @@ signals:
 
 private:
     std::vector<TableSheet*> sheets_;
+    std::vector<GameTableModel*> models_;
 };

@@ -59,7 +59,8 @@ protected:
 TEST_F(MainWindowTest, WithoutRomSaveAndEveryEditorShowTheNoRomBox) {
     const int commands[] = {kCmdSave,          kCmdSaveRom,        kCmdCreatePatch,
                             kCmdApplyPatch,    kCmdArmorEditor,    kCmdWeaponEditor,
-                            kCmdMonsterEditor, kCmdGoldDropEditor, kCmdShopEditor};
+                            kCmdMonsterEditor, kCmdGoldDropEditor, kCmdShopEditor,
+                            kCmdCompareWith};
     for (int command : commands) {
         SCOPED_TRACE(command);
         prompts_.messages.clear();
@@ -205,7 +206,8 @@ TEST_F(MainWindowTest, MenuHasEveryEntryInOrder) {
     };
     EXPECT_EQ(shownEntries(top[0]->menu()),
               QStringList({"&Open ROM [Ctrl+O]", "Open &Recent (grayed)", "Sa&ve [Ctrl+S]",
-                           "&Save ROM", "-", "&Create Patch...", "&Apply Patch...", "-", "E&xit"}));
+                           "&Save ROM", "-", "&Create Patch...", "&Apply Patch...", "-",
+                           "Compare &With...", "Stop Co&mparing (grayed)", "-", "E&xit"}));
     EXPECT_EQ(shownEntries(top[1]->menu()),
               QStringList({"&Undo [Ctrl+Z] (grayed)", "&Redo [Ctrl+Shift+Z] [Ctrl+Y] (grayed)"}));
     EXPECT_EQ(window_.MenuAction(kCmdUndo), top[1]->menu()->actions()[0]);

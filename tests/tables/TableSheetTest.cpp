@@ -1,6 +1,7 @@
 // The Tables view in the main window, used with the keyboard and the clipboard as a user would.
 #include "app/OrvantaDlg.h"
 #include "changes/GameTable.h"
+#include "changes/RomDiff.h"
 #include "changes/TableEdits.h"
 #include "rom/RomStore.h"
 #include "tables/TableSheet.h"
@@ -20,6 +21,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -314,6 +318,55 @@ TEST_F(TableSheetTest, CtrlFGoesToTheFilterAndTheViewFollowsAnotherFile) {
     prompts_.AnswerChooser(dir_.filePath("other.nes"));
     window_.MenuAction(kCmdOpenRom)->trigger();
     EXPECT_EQ(armor->View()->model()->index(1, 0).data().toString(), "77");
+}
+
+// Compare With marks exactly the cells in which the command line's diff finds the two files
+// differ, names the other value in a tooltip, and writes neither file.
+TEST_F(TableSheetTest, CompareWithMarksTheCellsTheDiffReports) {
+    RomImage other = opened_;
+    other[kArmorDefense1] ^= 0x01;
+    other[fixture::RecordOffsetIn(other, 80) + 8] ^= 0x02;  // monster 80's HP
+    other[0x21DB5] ^= 0x04;                                 // a shop's slot
+    const QString otherPath = dir_.filePath("theirs.nes");
+    fixture::WriteFile(otherPath, fixture::Bytes(other));
+    prompts_.AnswerChooser(otherPath);
+    window_.MenuAction(kCmdCompareWith)->trigger();
+    EXPECT_TRUE(window_.MenuAction(kCmdStopComparing)->isEnabled());
+
+    using Cell = std::tuple<QString, std::uint32_t, QString>;
+    std::set<Cell> marked;
+    std::set<Cell> tooltips;
+    for (const GameTable* table : GameTables()) {
+        const QAbstractItemModel* model = Sheet(table->Key())->View()->model();
+        const std::vector<TableEntry> entries = table->Entries(g_rom);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString label = model->headerData(row, Qt::Vertical).toString();
+            const auto entry = std::find_if(entries.begin(), entries.end(),
+                                            [&](const TableEntry& e) { return e.label == label; });
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex cell = model->index(row, column);
+                if (cell.data(Qt::BackgroundRole).isValid()) {
+                    marked.emplace(table->Key(), entry->value, table->Fields()[column].name);
+                }
+                if (cell.data(Qt::ToolTipRole).toString().startsWith("In theirs.nes: ")) {
+                    tooltips.emplace(table->Key(), entry->value, table->Fields()[column].name);
+                }
+            }
+        }
+    }
+    std::set<Cell> reported;
+    for (const FieldChange& change : DiffRoms(g_rom, other).fields) {
+        reported.emplace(change.tableKey, change.item, change.field);
+    }
+    EXPECT_EQ(reported.size(), 3u);
+    EXPECT_EQ(marked, reported);
+    EXPECT_EQ(tooltips, reported);
+    EXPECT_EQ(fixture::ReadFile(otherPath), fixture::Bytes(other));
+
+    window_.MenuAction(kCmdStopComparing)->trigger();
+    const QAbstractItemModel* armor = Sheet("armor")->View()->model();
+    EXPECT_FALSE(armor->index(1, 0).data(Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(window_.MenuAction(kCmdStopComparing)->isEnabled());
 }
 
 }  // namespace
