@@ -7,6 +7,7 @@ namespace {
 
 std::vector<int> FieldControls() {
     std::vector<int> controls;
+    controls.reserve(WeaponTable::kFieldCount);
     for (int field = 0; field < WeaponTable::kFieldCount; ++field) {
         controls.push_back(CWeaponEditorDlg::kFirstField + field);
     }

@@ -24,7 +24,7 @@ protected:
     void TearDown() override { fixture::ResetStore(); }
 
     QString WriteRom(const QString& name, int seed) {
-        const QString path = dir_.filePath(name);
+        QString path = dir_.filePath(name);
         fixture::WriteFile(path, fixture::Bytes(fixture::PatternedImage(seed)));
         return path;
     }

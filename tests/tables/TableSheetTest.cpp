@@ -192,6 +192,7 @@ TEST_F(TableSheetTest, CtrlEnterGivesEverySelectedCellTheValueAsOneStep) {
     monsters->View()->sortByColumn(hp, Qt::AscendingOrder);
     SelectCells(monsters, {{0, hp}, {1, hp}, {2, hp}, {3, hp}, {4, hp}});
     std::vector<QString> labels;
+    labels.reserve(5);
     for (int row = 0; row < 5; ++row) {
         labels.push_back(monsters->View()->model()->headerData(row, Qt::Vertical).toString());
     }
