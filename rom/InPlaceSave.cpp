@@ -1,9 +1,8 @@
 #include "rom/InPlaceSave.h"
 
 #include "rom/SaveTemporary.h"
+#include "rom/ShortNames.h"
 #include "rom/UnixFile.h"
-
-#include <QCryptographicHash>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -18,9 +17,7 @@
 
 namespace {
 
-constexpr qsizetype kNameMax = 255;
 constexpr char kBackupEnding[] = ".orvanta-backup";
-constexpr qsizetype kHashLength = 8;
 
 // Another in-place save of the same file takes a moment; a lock held longer is someone else's.
 constexpr auto kLockWait = std::chrono::seconds(10);
@@ -61,12 +58,8 @@ QByteArray BackupNameOf(const QByteArray& name) {
     if (name.size() + ending <= kNameMax) {
         return name + kBackupEnding;
     }
-    qsizetype cut = kNameMax - ending - 1 - kHashLength;
-    while (cut > 0 && (uchar(name[cut]) & 0xC0) == 0x80) {
-        --cut;  // not inside a UTF-8 sequence
-    }
-    const QByteArray hash = QCryptographicHash::hash(name, QCryptographicHash::Sha1).toHex();
-    return name.left(cut) + '~' + hash.left(kHashLength) + kBackupEnding;
+    return Utf8Prefix(name, kNameMax - ending - 1 - kNameHashLength) + '~' + NameHash(name) +
+           kBackupEnding;
 }
 
 RomFileResult WriteInPlace(int folder, const QByteArray& name, const struct stat& expected,

@@ -1,6 +1,7 @@
 #include "rom/SaveTemporary.h"
 
-#include <QCryptographicHash>
+#include "rom/ShortNames.h"
+
 #include <QRandomGenerator>
 
 #include <dirent.h>
@@ -14,24 +15,16 @@
 
 namespace {
 
-// Longest file name the common file systems accept, in bytes.
-constexpr qsizetype kNameMax = 255;
-
 constexpr char kTemporaryMarker[] = ".orvanta-";
-constexpr qsizetype kHashLength = 8;
 constexpr qsizetype kRandomLength = 6;
 constexpr qsizetype kTemporaryTargetRoom =
-    kNameMax - 1 - (qsizetype(sizeof kTemporaryMarker) - 1) - kHashLength - kRandomLength;
+    kNameMax - 1 - (qsizetype(sizeof kTemporaryMarker) - 1) - kNameHashLength - kRandomLength;
 constexpr int kNameAttempts = 100;
 
 // The part of a temporary file's name that every temporary of the same target shares.
 QByteArray TemporaryStem(const QByteArray& targetName) {
-    qsizetype cut = qMin(targetName.size(), kTemporaryTargetRoom);
-    while (cut > 0 && cut < targetName.size() && (uchar(targetName[cut]) & 0xC0) == 0x80) {
-        --cut;  // not inside a UTF-8 sequence
-    }
-    const QByteArray hash = QCryptographicHash::hash(targetName, QCryptographicHash::Sha1).toHex();
-    return '.' + targetName.left(cut) + kTemporaryMarker + hash.left(kHashLength);
+    return '.' + Utf8Prefix(targetName, kTemporaryTargetRoom) + kTemporaryMarker +
+           NameHash(targetName);
 }
 
 QByteArray RandomSuffix() {
