@@ -186,6 +186,10 @@ void COrvantaDlg::PlaceTables() {
     tabs->addTab(tables_, QStringLiteral("Tables"));
     QWidget::setTabOrder(logPane_, tabs);
     connect(tables_, &TablesView::OpenEntry, this, &COrvantaDlg::OpenChange);
+    if (compared_) {
+        tables_->Compare(compared_.get(), comparedName_);
+        MenuAction(kCmdStopComparing)->setEnabled(true);
+    }
     panel_.PlaceListIn(tabs);
 }
 
@@ -408,7 +412,8 @@ void COrvantaDlg::OnCompareWith() {
         return;
     }
     compared_ = std::move(image);
-    tables_->Compare(compared_.get(), QFileInfo(*path).fileName());
+    comparedName_ = QFileInfo(*path).fileName();
+    tables_->Compare(compared_.get(), comparedName_);
     MenuAction(kCmdStopComparing)->setEnabled(true);
     AppendLog(QStringLiteral("Comparing with: ") + shown);
 }
@@ -419,6 +424,7 @@ void COrvantaDlg::OnStopComparing() {
     }
     tables_->Compare(nullptr, QString());
     compared_.reset();
+    comparedName_.clear();
     MenuAction(kCmdStopComparing)->setEnabled(false);
     AppendLog(QStringLiteral("Stopped comparing"));
 }

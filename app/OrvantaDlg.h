@@ -8,9 +8,11 @@
 #include "editors/WeaponEditorDlg.h"
 #include "monsters/MonsterEditorDlg.h"
 #include "shops/ShopInventoryEditor.h"
+#include "tables/TablesView.h"
 #include "toolkit/Dialog.h"
 
 #include <QIcon>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -18,7 +20,6 @@
 #include <vector>
 
 class LogPane;
-class TablesView;
 
 // Menu commands of the main window.
 enum MainCommand : int {
@@ -61,7 +62,7 @@ public:
 
     [[nodiscard]] const RomDocument& Document() const { return document_; }
     // The Tables view, beside the changes list; none before the window is built.
-    [[nodiscard]] TablesView* Tables() const { return tables_; }
+    [[nodiscard]] TablesView* Tables() const { return tables_.data(); }
 
 protected:
     void DoDataExchange() override;
@@ -114,9 +115,11 @@ private:
     void PlaceTables();
 
     LogPane* logPane_ = nullptr;
-    TablesView* tables_ = nullptr;
+    // Built with each run's controls, and gone with them.
+    QPointer<TablesView> tables_;
     // The file the Tables view marks differences from, read once and never written.
     std::unique_ptr<RomImage> compared_;
+    QString comparedName_;
     // Built once with the window over the store's images and reused for every opening.
     CArmorEditorDlg armorEditor_;
     CMonsterEditorDlg monsterEditor_;
