@@ -47,7 +47,8 @@ public:
     // The value the editor's Save reads from `text` typed into `field`, before any range check:
     // its first few characters scanned as hexadecimal, the low bits that the field's byte or
     // word holds kept. None where the text holds no number.
-    [[nodiscard]] virtual std::optional<std::uint32_t> ParseTyped(int field, QStringView text) const;
+    [[nodiscard]] virtual std::optional<std::uint32_t> ParseTyped(int field,
+                                                                  QStringView text) const;
     // Whether the editor lets a value be typed into the entry's field now: the field is present
     // and its control enabled.
     [[nodiscard]] virtual bool Typable(const RomImage& image, std::uint32_t entry, int field) const;

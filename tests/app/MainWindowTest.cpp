@@ -57,10 +57,9 @@ protected:
 };
 
 TEST_F(MainWindowTest, WithoutRomSaveAndEveryEditorShowTheNoRomBox) {
-    const int commands[] = {kCmdSave,          kCmdSaveRom,        kCmdCreatePatch,
-                            kCmdApplyPatch,    kCmdArmorEditor,    kCmdWeaponEditor,
-                            kCmdMonsterEditor, kCmdGoldDropEditor, kCmdShopEditor,
-                            kCmdCompareWith};
+    const int commands[] = {
+        kCmdSave,         kCmdSaveRom,       kCmdCreatePatch,    kCmdApplyPatch, kCmdArmorEditor,
+        kCmdWeaponEditor, kCmdMonsterEditor, kCmdGoldDropEditor, kCmdShopEditor, kCmdCompareWith};
     for (int command : commands) {
         SCOPED_TRACE(command);
         prompts_.messages.clear();
