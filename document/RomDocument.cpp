@@ -31,7 +31,10 @@ RomDocument::RomDocument(QObject* parent)
     });
 }
 
-RomDocument::~RomDocument() = default;
+RomDocument::~RomDocument() {
+    // The stack clears itself as it goes: no view hears of that, some are already gone.
+    history_.disconnect(this);
+}
 
 RomFileResult RomDocument::Open(const QString& path) {
     LoadedFile loaded = LoadRomFileAsSeen(path);
