@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include <utility>
@@ -34,6 +35,7 @@ constexpr int kRedoString = 104;
 constexpr int kRedoNamedString = 105;
 constexpr int kRecentEntryString = 106;
 constexpr int kSaveChangesString = 107;
+constexpr int kTablesTab = 1;
 
 const QString kRomFilter = QStringLiteral("NES ROM Files (*.nes)");
 const QString kPatchFilter = QStringLiteral("IPS and BPS Patches (*.ips *.bps)");
@@ -178,19 +180,40 @@ bool COrvantaDlg::OnInitDialog() {
 
 void COrvantaDlg::PlaceTables() {
     auto* list = Control<ReportList>(ChangesPanel::kChanges);
-    auto* tabs = new QTabWidget(Window());
-    tabs->setGeometry(list->geometry());
-    tabs->setDocumentMode(true);
-    tabs->addTab(list, QStringLiteral("Changes"));
-    tables_ = new TablesView(document_, tabs);
-    tabs->addTab(tables_, QStringLiteral("Tables"));
-    QWidget::setTabOrder(logPane_, tabs);
-    connect(tables_, &TablesView::OpenEntry, this, &COrvantaDlg::OpenChange);
-    if (compared_) {
-        tables_->Compare(compared_.get(), comparedName_);
-        MenuAction(kCmdStopComparing)->setEnabled(true);
+    tabs_ = new QTabWidget(Window());
+    tabs_->setGeometry(list->geometry());
+    tabs_->setDocumentMode(true);
+    tabs_->addTab(list, QStringLiteral("Changes"));
+    // The sheets are built when the tab is first chosen: a start-up pays nothing for them.
+    tabs_->addTab(new QWidget(tabs_), QStringLiteral("Tables"));
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == kTablesTab) {
+            ShowTables();
+        }
+    });
+    QWidget::setTabOrder(logPane_, tabs_);
+    MenuAction(kCmdStopComparing)->setEnabled(compared_ != nullptr);
+    panel_.PlaceListIn(tabs_);
+}
+
+TablesView* COrvantaDlg::ShowTables() {
+    if (!tables_ && tabs_) {
+        auto* tables = new TablesView(document_, tabs_);
+        connect(tables, &TablesView::OpenEntry, this, &COrvantaDlg::OpenChange);
+        if (compared_) {
+            tables->Compare(compared_.get(), comparedName_);
+        }
+        const QSignalBlocker quiet(tabs_);
+        QWidget* placeholder = tabs_->widget(kTablesTab);
+        tabs_->removeTab(kTablesTab);
+        delete placeholder;
+        tabs_->insertTab(kTablesTab, tables, QStringLiteral("Tables"));
+        tables_ = tables;
     }
-    panel_.PlaceListIn(tabs);
+    if (tabs_) {
+        tabs_->setCurrentIndex(kTablesTab);
+    }
+    return tables_.data();
 }
 
 void COrvantaDlg::OnSysCommand(int id) {
@@ -413,7 +436,9 @@ void COrvantaDlg::OnCompareWith() {
     }
     compared_ = std::move(image);
     comparedName_ = QFileInfo(*path).fileName();
-    tables_->Compare(compared_.get(), comparedName_);
+    if (tables_) {
+        tables_->Compare(compared_.get(), comparedName_);
+    }
     MenuAction(kCmdStopComparing)->setEnabled(true);
     AppendLog(QStringLiteral("Comparing with: ") + shown);
 }
@@ -422,7 +447,9 @@ void COrvantaDlg::OnStopComparing() {
     if (!compared_) {
         return;
     }
-    tables_->Compare(nullptr, QString());
+    if (tables_) {
+        tables_->Compare(nullptr, QString());
+    }
     compared_.reset();
     comparedName_.clear();
     MenuAction(kCmdStopComparing)->setEnabled(false);

@@ -61,8 +61,9 @@ public:
     void OpenRom(const QString& path);
 
     [[nodiscard]] const RomDocument& Document() const { return document_; }
-    // The Tables view, beside the changes list; none before the window is built.
-    [[nodiscard]] TablesView* Tables() const { return tables_.data(); }
+    // Brings the Tables tab forward, building its sheets the first time; none before the window
+    // is built.
+    TablesView* ShowTables();
 
 protected:
     void DoDataExchange() override;
@@ -115,7 +116,8 @@ private:
     void PlaceTables();
 
     LogPane* logPane_ = nullptr;
-    // Built with each run's controls, and gone with them.
+    // Built with each run's controls (the sheets once first shown), and gone with them.
+    QPointer<QTabWidget> tabs_;
     QPointer<TablesView> tables_;
     // The file the Tables view marks differences from, read once and never written.
     std::unique_ptr<RomImage> compared_;

@@ -55,9 +55,7 @@ protected:
 
     // The sheet of `key`, its tab brought forward.
     TableSheet* Sheet(const QString& key) {
-        TablesView* tables = window_.Tables();
-        auto* tabs = qobject_cast<QTabWidget*>(tables->parentWidget()->parentWidget());
-        tabs->setCurrentWidget(tables);
+        TablesView* tables = window_.ShowTables();
         TableSheet* sheet = tables->Sheet(key);
         tables->setCurrentWidget(sheet);
         return sheet;
