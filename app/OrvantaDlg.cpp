@@ -343,11 +343,11 @@ bool COrvantaDlg::SaveTo(const std::optional<QString>& path) {
     }
     AppendLog(QStringLiteral("Saving ROM: "));
     AppendLog(SaveResultLine(result));
-    if (result == kRomOk && document_.LeftBackup()) {
-        AppendLog(LeftBackupLine(*document_.LeftBackup()));
-    }
     if (result != kRomOk) {
         return false;
+    }
+    if (document_.LeftBackup()) {
+        AppendLog(LeftBackupLine(*document_.LeftBackup()));
     }
     if (document_.Path() != before) {
         AppendLog(OpenFileLine(document_.Path()));

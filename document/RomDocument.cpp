@@ -37,7 +37,7 @@ RomDocument::~RomDocument() {
 }
 
 RomFileResult RomDocument::Open(const QString& path) {
-    LoadedFile loaded = LoadRomFileAsSeen(path);
+    RomFileRead loaded = LoadRomFileAsSeen(path);
     if (loaded.result == kRomOk) {
         path_ = QFileInfo(path).absoluteFilePath();
         known_ = std::move(loaded.file);

@@ -12,15 +12,12 @@ QString g_romPath;
 
 namespace {
 
-RomFileResult FailLoad(RomFileResult result) {
-    g_romPath.clear();
-    g_romLoaded = false;
-    return result;
-}
-
+// Ends a load: loaded with both images the same, or not loaded with no path.
 RomFileResult Loaded(RomFileResult result) {
     if (result != kRomOk) {
-        return FailLoad(result);
+        g_romPath.clear();
+        g_romLoaded = false;
+        return result;
     }
     g_romPristine = g_rom;
     g_romLoaded = true;
@@ -29,10 +26,11 @@ RomFileResult Loaded(RomFileResult result) {
 
 }  // namespace
 
-LoadedFile LoadRomFileAsSeen(const QString& path) {
+RomFileRead LoadRomFileAsSeen(const QString& path) {
     g_romPath = path;
     RomFileRead read = ReadRomFile(path, g_rom);
-    return {Loaded(read.result), std::move(read.file)};
+    read.result = Loaded(read.result);
+    return read;
 }
 
 RomFileResult LoadRomFrom(QIODevice& device) {

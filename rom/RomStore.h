@@ -40,15 +40,17 @@ extern RomImage g_romPristine;  // the file exactly as loaded; read by Reset Sel
 extern bool g_romLoaded;
 extern QString g_romPath;  // the file last loaded successfully; empty while not loaded
 
-// A load's result, with the file as it was read when it was read whole.
-struct LoadedFile {
+// A ROM file read into an image: the result, the file's length once it was opened, and the file
+// as it was read when it was read whole.
+struct RomFileRead {
     RomFileResult result = kRomCannotOpen;
+    qint64 size = -1;
     std::optional<KnownFile> file;
 };
 
 // Reads the file at `path` into both images. On any failure the store ends not loaded with an
 // empty path; the images are left as they were unless the read itself failed part-way.
-[[nodiscard]] LoadedFile LoadRomFileAsSeen(const QString& path);
+[[nodiscard]] RomFileRead LoadRomFileAsSeen(const QString& path);
 [[nodiscard]] inline RomFileResult LoadRomFile(const QString& path) {
     return LoadRomFileAsSeen(path).result;
 }

@@ -28,13 +28,6 @@ struct WholeFile {
 // Opens the regular file at `path` as OpenRomForReading does and reads it whole.
 [[nodiscard]] WholeFile ReadWholeFile(const QString& path, qint64 limit);
 
-// A ROM file read into an image.
-struct RomFileRead {
-    RomFileResult result = kRomCannotOpen;
-    qint64 size = -1;  // the file's length, once it was opened
-    std::optional<KnownFile> file;
-};
-
 // Reads the ROM file at `path` into `image` when it is exactly kRomSize bytes long. `image` is
 // untouched unless the file was opened with the right length; a read failing part-way
 // (kRomIoError) can leave part of it written.

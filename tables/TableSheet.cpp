@@ -122,6 +122,7 @@ void TableSheet::FillSelection(const QString& text) {
         return;
     }
     const int column = proxy_->mapToSource(cells.front()).column();
+    const TypedValue typed = ReadTypedValue(model_.Table(), column, text);
     std::vector<CellEdit> edits;
     std::set<std::uint32_t> entries;
     for (const QModelIndex& cell : cells) {
@@ -135,7 +136,6 @@ void TableSheet::FillSelection(const QString& text) {
                         QStringLiteral(": cannot be edited"));
             return;
         }
-        const TypedValue typed = ReadTypedValue(model_.Table(), column, text);
         if (!typed.value) {
             ShowProblem(model_.CellName(source.row(), column) + QStringLiteral(": ") +
                         typed.problem);

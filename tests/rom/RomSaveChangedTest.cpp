@@ -78,7 +78,7 @@ TEST_F(RomSaveChangedTest, ChangeByAnotherProgramIsKeptUntilTheUserChoosesToRepl
             ASSERT_EQ(::link(QFile::encodeName(path).constData(), NativePath("b.nes").constData()),
                       0);
         }
-        const LoadedFile loaded = LoadRomFileAsSeen(path);
+        const RomFileRead loaded = LoadRomFileAsSeen(path);
         ASSERT_EQ(loaded.result, kRomOk);
         ASSERT_TRUE(loaded.file);
         g_rom[0x34BD0] = 0x42;
@@ -103,7 +103,7 @@ TEST_F(RomSaveChangedTest, ChangeByAnotherProgramIsKeptUntilTheUserChoosesToRepl
 TEST_F(RomSaveChangedTest, SameFileThroughAnotherNameIsCheckedToo) {
     const QString path = WriteRom("rom.nes", loaded_);
     ASSERT_TRUE(QFile::link(path, Path("link.nes")));
-    const LoadedFile loaded = LoadRomFileAsSeen(path);
+    const RomFileRead loaded = LoadRomFileAsSeen(path);
     ASSERT_EQ(loaded.result, kRomOk);
     RewriteInPlace(path);
     EXPECT_EQ(SaveRomFileOver(Path("link.nes"), loaded.file).result, kRomChangedOnDisk);
@@ -113,7 +113,7 @@ TEST_F(RomSaveChangedTest, SameFileThroughAnotherNameIsCheckedToo) {
 TEST_F(RomSaveChangedTest, SavingToAnotherFileOrUnchangedOneAsksNothing) {
     const QString path = WriteRom("rom.nes", loaded_);
     const QString other = WriteRom("other.nes", theirs_);
-    const LoadedFile loaded = LoadRomFileAsSeen(path);
+    const RomFileRead loaded = LoadRomFileAsSeen(path);
     ASSERT_EQ(loaded.result, kRomOk);
     g_rom[0x10] = 0x99;
     const SavedFile saved = SaveRomFileOver(path, loaded.file);  // unchanged since loaded
