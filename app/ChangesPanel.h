@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 class Dialog;
+class QComboBox;
 class ReportList;
 class RomDocument;
 class StaticText;
@@ -18,7 +20,8 @@ class QTabWidget;
 
 // The main window's view of the work: the open file's name, folder, size and CRC32, whether the
 // working image has unsaved changes, and every change since the file was opened, by table, entry
-// and field, then the other changed bytes. Before a file is open it says how to open one.
+// and field, then the other changed bytes. While another file is compared, the list can show the
+// differences from that file instead. Before a file is open it says how to open one.
 class ChangesPanel : public QObject {
     Q_OBJECT
 public:
@@ -35,19 +38,28 @@ public:
 
     // Binds to the controls of a new run of the main window.
     void Bind(const Dialog& window);
-    // The list is now a page of `tabs`, which are shown and hidden with it.
-    void PlaceListIn(QTabWidget* tabs) { tabs_ = tabs; }
-    // Shows the document's file, when one is open, with the changes since it was opened.
+    // The list is now a page of `tabs`, which are shown and hidden with it; the choice of what
+    // it compares against sits in the tabs' corner.
+    void PlaceListIn(QTabWidget* tabs);
+    // Shows the document's file, when one is open, with its changes.
     void Show(const RomDocument& document);
+    // The file whose differences from the working image the list can show: `image`, named
+    // `name`; none: the list shows the changes since the file was opened. The image must
+    // outlive that.
+    void Compare(const RomImage* image, const QString& name);
 
 signals:
     // A field change's row was activated: its table's key and the entry's item value.
     void OpenEntry(const QString& tableKey, std::uint32_t entry);
+    // The user chose what the list compares the working image against.
+    void BasisChanged();
 
 private:
+    [[nodiscard]] bool AgainstCompared() const;
     void ShowList(bool open);
     void ShowFile(const RomDocument& document);
-    void ShowChanges(const RomImage& opened, const RomImage& working);
+    void ShowChanges(const RomImage& base, const RomImage& working);
+    void ShowRows(const std::vector<QStringList>& rows);
     void OnRowActivated(std::uint32_t row);
 
     StaticText* hint_ = nullptr;
@@ -58,6 +70,12 @@ private:
     StaticText* changesTitle_ = nullptr;
     ReportList* changes_ = nullptr;
     QTabWidget* tabs_ = nullptr;
+    QComboBox* basis_ = nullptr;
+    const RomImage* compared_ = nullptr;
+    QString comparedName_;
+    QStringList headings_;
+    // The rows the list shows; a refresh rewrites only those that differ.
+    std::vector<QStringList> shown_;
     // The table and entry each row of the list opens; none for other bytes.
     std::vector<std::optional<std::pair<QString, std::uint32_t>>> targets_;
 };

@@ -125,6 +125,7 @@ COrvantaDlg::COrvantaDlg(std::optional<QString> romToOpen)
         WatchEditor(*editor.behaviour, FindGameTable(editor.tableKey)->Title());
     }
     connect(&panel_, &ChangesPanel::OpenEntry, this, &COrvantaDlg::OpenChange);
+    connect(&panel_, &ChangesPanel::BasisChanged, this, &COrvantaDlg::ShowDocument);
     QUndoStack& history = document_.History();
     connect(&history, &QUndoStack::canUndoChanged, this, &COrvantaDlg::ShowHistory);
     connect(&history, &QUndoStack::canRedoChanged, this, &COrvantaDlg::ShowHistory);
@@ -439,6 +440,8 @@ void COrvantaDlg::OnCompareWith() {
     if (tables_) {
         tables_->Compare(compared_.get(), comparedName_);
     }
+    panel_.Compare(compared_.get(), comparedName_);
+    ShowDocument();
     MenuAction(kCmdStopComparing)->setEnabled(true);
     AppendLog(QStringLiteral("Comparing with: ") + shown);
 }
@@ -450,6 +453,8 @@ void COrvantaDlg::OnStopComparing() {
     if (tables_) {
         tables_->Compare(nullptr, QString());
     }
+    panel_.Compare(nullptr, QString());
+    ShowDocument();
     compared_.reset();
     comparedName_.clear();
     MenuAction(kCmdStopComparing)->setEnabled(false);

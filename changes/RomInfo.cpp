@@ -73,6 +73,12 @@ std::uint32_t Crc32(QByteArrayView bytes) {
     return static_cast<std::uint32_t>(crc);
 }
 
+std::uint32_t Crc32WithoutHeader(const RomImage& image) {
+    return Crc32(QByteArrayView(reinterpret_cast<const char*>(image.data()),
+                                static_cast<qsizetype>(image.size()))
+                     .sliced(kHeaderSize));
+}
+
 Checksums ChecksumsOf(QByteArrayView bytes) {
     return {QStringLiteral("%1").arg(Crc32(bytes), 8, 16, QLatin1Char('0')),
             QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rom/RomStore.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -39,6 +41,8 @@ struct RomInfo {
 [[nodiscard]] RomInfo DescribeRom(const QByteArray& bytes);
 [[nodiscard]] Checksums ChecksumsOf(QByteArrayView bytes);
 [[nodiscard]] std::uint32_t Crc32(QByteArrayView bytes);
+// The CRC32 of the image after its 16-byte header, as ROM lists name a game.
+[[nodiscard]] std::uint32_t Crc32WithoutHeader(const RomImage& image);
 
 [[nodiscard]] QByteArray InfoText(const QString& name, const RomInfo& info);
 [[nodiscard]] QByteArray InfoJson(const QString& name, const RomInfo& info);

@@ -1,5 +1,6 @@
 #include "document/RomDocument.h"
 
+#include "changes/RomInfo.h"
 #include "changes/SizeLimit.h"
 #include "document/ImageCommand.h"
 #include "rom/RomFiles.h"
@@ -23,6 +24,7 @@ QString Refused(const QString& path, const QString& reason) {
 RomDocument::RomDocument(QObject* parent)
     : QObject(parent),
       saved_(std::make_unique<RomImage>(g_rom)),
+      savedCrc_(Crc32WithoutHeader(g_rom)),
       recorded_(std::make_unique<RomImage>(g_rom)) {
     connect(&history_, &QUndoStack::indexChanged, this, [this] {
         if (!opening_) {
@@ -41,7 +43,7 @@ RomFileResult RomDocument::Open(const QString& path) {
     if (loaded.result == kRomOk) {
         path_ = QFileInfo(path).absoluteFilePath();
         known_ = std::move(loaded.file);
-        *saved_ = g_rom;
+        KeepSaved();
     } else {
         path_.clear();
         known_.reset();
@@ -50,6 +52,11 @@ RomFileResult RomDocument::Open(const QString& path) {
     emit ImageChanged();
     emit FileChanged();
     return loaded.result;
+}
+
+void RomDocument::KeepSaved() {
+    *saved_ = g_rom;
+    savedCrc_ = Crc32WithoutHeader(g_rom);
 }
 
 RomFileResult RomDocument::SaveAs(const QString& path, ChangedFile changed) {
@@ -66,7 +73,7 @@ RomFileResult RomDocument::SaveAs(const QString& path, ChangedFile changed) {
             path_ = written;
         }
         known_ = std::move(saved.file);
-        *saved_ = g_rom;
+        KeepSaved();
         history_.setClean();
         emit FileChanged();
     }

@@ -9,6 +9,7 @@
 #include <QUndoStack>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -64,6 +65,8 @@ public:
     [[nodiscard]] QString FileName() const;
     // Its content as last opened or saved.
     [[nodiscard]] const RomImage& SavedImage() const { return *saved_; }
+    // Its CRC32 after the header, kept from the open or save: it changes with nothing else.
+    [[nodiscard]] std::uint32_t SavedCrc32WithoutHeader() const { return savedCrc_; }
     [[nodiscard]] const RomImage& OpenedImage() const { return g_romPristine; }
     [[nodiscard]] const RomImage& WorkingImage() const { return g_rom; }
     // The history left the point of the last open or save, or the image was changed without a
@@ -85,12 +88,15 @@ signals:
 
 private:
     void StartHistory();
+    // The working image is now the file's content.
+    void KeepSaved();
 
     QString path_;
     std::optional<KnownFile> known_;
     std::optional<QString> leftBackup_;
     bool opening_ = false;  // the history is cleared for a new file: one ImageChanged for both
     std::unique_ptr<RomImage> saved_;
+    std::uint32_t savedCrc_ = 0;
     // The working image as the last step left it; what a new step is told against.
     std::unique_ptr<RomImage> recorded_;
     QUndoStack history_;

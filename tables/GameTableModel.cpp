@@ -133,6 +133,17 @@ void GameTableModel::Compare(const RomImage* image, const QString& name) {
     }
 }
 
+std::optional<std::uint32_t> GameTableModel::WorkingValue(int row, int column) const {
+    return rows_[static_cast<std::size_t>(row)].working[static_cast<std::size_t>(column)];
+}
+
+std::optional<std::uint32_t> GameTableModel::ComparedValue(int row, int column) const {
+    if (!compared_) {
+        return std::nullopt;
+    }
+    return rows_[static_cast<std::size_t>(row)].compared[static_cast<std::size_t>(column)];
+}
+
 QString GameTableModel::StepName(int row) const {
     return table_.Title() + QStringLiteral(", ") + LabelAt(row);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class RomDocument;
@@ -45,6 +46,12 @@ public:
 
     // The image whose differing cells are marked, named `name` in the tooltips; none: no marks.
     void Compare(const RomImage* image, const QString& name);
+    [[nodiscard]] bool Comparing() const { return compared_ != nullptr; }
+    [[nodiscard]] const QString& ComparedName() const { return comparedName_; }
+    // A cell's value in the working image, and in the compared image while there is one; none
+    // where the entry's record lacks the field.
+    [[nodiscard]] std::optional<std::uint32_t> WorkingValue(int row, int column) const;
+    [[nodiscard]] std::optional<std::uint32_t> ComparedValue(int row, int column) const;
 
     // "Monsters, (80) Blue Slime": the step name of an edit to one entry, as the editor names it.
     [[nodiscard]] QString StepName(int row) const;

@@ -80,16 +80,7 @@ TableSheet::TableSheet(GameTableModel& model, QWidget* parent)
             [this] { Paste(QGuiApplication::clipboard()->text()); });
     connect(view_->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
             &TableSheet::OpenRow);
-    connect(view_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        const QModelIndex cell = view_->indexAt(at);
-        if (!cell.isValid()) {
-            return;
-        }
-        QMenu menu(this);
-        connect(menu.addAction(QStringLiteral("Open in Editor")), &QAction::triggered, this,
-                [this, row = cell.row()] { OpenRow(row); });
-        menu.exec(view_->viewport()->mapToGlobal(at));
-    });
+    connect(view_, &QWidget::customContextMenuRequested, this, &TableSheet::ShowContextMenu);
 
     message_ = new QLabel(this);
     message_->setWordWrap(true);
@@ -211,6 +202,75 @@ void TableSheet::Paste(const QString& text) {
     const QString name =
         QStringLiteral("%1: paste into %2 entries").arg(model_.Table().Title()).arg(entries.size());
     ShowProblem(model_.Apply(edits, name));
+}
+
+void TableSheet::TakeFromCompared(Scope scope) {
+    const QModelIndexList selected = view_->selectionModel()->selectedIndexes();
+    if (selected.isEmpty() || !model_.Comparing()) {
+        return;
+    }
+    std::set<std::pair<int, int>> cells;  // source rows and columns, in the table's order
+    for (const QModelIndex& cell : selected) {
+        const QModelIndex source = proxy_->mapToSource(cell);
+        if (scope == Scope::kValues) {
+            cells.emplace(source.row(), source.column());
+            continue;
+        }
+        for (int column = 0; column < model_.columnCount(); ++column) {
+            cells.emplace(source.row(), column);
+        }
+    }
+    std::vector<CellEdit> edits;
+    std::set<std::uint32_t> entries;
+    std::pair<int, int> first;  // the first cell that takes a value, for a step of one
+    for (const auto& [row, column] : cells) {
+        const std::optional<std::uint32_t> theirs = model_.ComparedValue(row, column);
+        if (theirs && theirs != model_.WorkingValue(row, column)) {
+            if (edits.empty()) {
+                first = {row, column};
+            }
+            edits.push_back({model_.EntryAt(row), column, *theirs});
+            entries.insert(model_.EntryAt(row));
+        }
+    }
+    const QString& from = model_.ComparedName();
+    if (edits.empty()) {
+        ShowProblem(QStringLiteral("The selection already holds the values of ") + from);
+        return;
+    }
+    const auto [row, column] = first;
+    const QString& title = model_.Table().Title();
+    QString name;
+    if (scope == Scope::kValues) {
+        name = edits.size() == 1
+                   ? QStringLiteral("%1 from %2").arg(model_.CellName(row, column), from)
+                   : QStringLiteral("%1: %2 values from %3").arg(title).arg(edits.size()).arg(from);
+    } else {
+        name =
+            entries.size() == 1
+                ? QStringLiteral("%1 from %2").arg(model_.StepName(row), from)
+                : QStringLiteral("%1: %2 entries from %3").arg(title).arg(entries.size()).arg(from);
+    }
+    ShowProblem(model_.Apply(edits, name));
+}
+
+void TableSheet::ShowContextMenu(const QPoint& at) {
+    const QModelIndex cell = view_->indexAt(at);
+    if (!cell.isValid()) {
+        return;
+    }
+    QMenu menu(this);
+    connect(menu.addAction(QStringLiteral("Open in Editor")), &QAction::triggered, this,
+            [this, row = cell.row()] { OpenRow(row); });
+    if (model_.Comparing()) {
+        menu.addSeparator();
+        const QString& from = model_.ComparedName();
+        connect(menu.addAction(QStringLiteral("Apply Values From %1").arg(from)),
+                &QAction::triggered, this, [this] { TakeFromCompared(Scope::kValues); });
+        connect(menu.addAction(QStringLiteral("Apply Entries From %1").arg(from)),
+                &QAction::triggered, this, [this] { TakeFromCompared(Scope::kEntries); });
+    }
+    menu.exec(view_->viewport()->mapToGlobal(at));
 }
 
 void TableSheet::ShowProblem(const QString& problem) {

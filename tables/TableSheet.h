@@ -18,6 +18,8 @@ class QTableView;
 //   Ctrl+C, Ctrl+V       copy the selection as tab-separated text, paste such text at the selection
 //   Ctrl+F               the filter box
 // Double-clicking a row's label, or Open in Editor on its context menu, opens the entry's editor.
+// While another file is compared, the context menu takes the selected values, or the selected
+// rows' entries, from that file.
 class TableSheet : public QWidget {
     Q_OBJECT
 public:
@@ -35,12 +37,20 @@ public:
     // value is checked as `orvanta-cli import` checks it; one bad value and nothing is written.
     void Paste(const QString& text);
 
+    // What a take from the compared file covers: the selected cells, or every field of the
+    // selected cells' rows.
+    enum class Scope { kValues, kEntries };
+    // Writes the compared file's values into the selection's cells that differ from it, as one
+    // step.
+    void TakeFromCompared(Scope scope);
+
 signals:
     void OpenEntry(const QString& tableKey, std::uint32_t entry);
 
 private:
     void ShowProblem(const QString& problem);
     void OpenRow(int proxyRow);
+    void ShowContextMenu(const QPoint& at);
 
     GameTableModel& model_;
     EntrySortFilter* proxy_ = nullptr;

@@ -26,6 +26,19 @@ void ReportList::AddRow(const QStringList& cells, std::uint32_t value) {
     item->setData(0, Qt::UserRole, QVariant::fromValue<quint32>(value));
 }
 
+void ReportList::SetRowCells(int row, const QStringList& cells) {
+    QTreeWidgetItem* item = topLevelItem(row);
+    for (int column = 0; item && column < cells.size(); ++column) {
+        item->setText(column, cells[column]);
+    }
+}
+
+void ReportList::KeepRows(int count) {
+    while (topLevelItemCount() > count) {
+        delete takeTopLevelItem(topLevelItemCount() - 1);
+    }
+}
+
 QStringList ReportList::RowCells(int row) const {
     QStringList cells;
     const QTreeWidgetItem* item = topLevelItem(row);

@@ -14,6 +14,10 @@ public:
 
     void SetColumns(const QStringList& headings);
     void AddRow(const QStringList& cells, std::uint32_t value);
+    // Gives the row new cells, keeping its value.
+    void SetRowCells(int row, const QStringList& cells);
+    // Removes the rows from `count` on.
+    void KeepRows(int count);
     void RemoveAllRows() { clear(); }
     [[nodiscard]] int RowCount() const { return topLevelItemCount(); }
     [[nodiscard]] QStringList RowCells(int row) const;

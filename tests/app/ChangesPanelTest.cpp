@@ -11,6 +11,7 @@
 #include "toolkit/StaticText.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -168,6 +169,90 @@ TEST_F(ChangesPanelTest, ADoubleClickOpensTheRowsEditorOnItsEntry) {
     QTest::qWait(50);
     EXPECT_EQ(caption, QString());
     EXPECT_EQ(g_rom, changed);
+}
+
+// While another file is compared, the list can show the working image's differences from it, and
+// goes back to the changes since opening when the comparing ends.
+TEST_F(ChangesPanelTest, ListsTheDifferencesFromTheComparedFileWhenChosen) {
+    Open();
+    auto* basis = window_.Window()->findChild<QComboBox*>("changesBasis");
+    ASSERT_NE(basis, nullptr);
+    EXPECT_FALSE(basis->isEnabled());
+    EXPECT_EQ(basis->currentText(), "since opened");
+
+    RomImage theirs = image_;
+    theirs[0x34BD1] ^= 0x01;  // armor
+    theirs[0x200] ^= 0x20;
+    const QString theirsPath = dir_.filePath("theirs.nes");
+    fixture::WriteFile(theirsPath, fixture::Bytes(theirs));
+    RomImage changed = image_;
+    changed[fixture::RecordOffsetIn(image_, 80) + 8] = 0x3D;  // monster 80's HP
+    const QString patch = dir_.filePath("hp.bps");
+    fixture::WriteFile(patch, CreateBps(View(image_), View(changed)));
+    prompts_.AnswerChooser(patch);
+    window_.MenuAction(kCmdApplyPatch)->trigger();
+    prompts_.AnswerChooser(theirsPath);
+    window_.MenuAction(kCmdCompareWith)->trigger();
+
+    EXPECT_TRUE(basis->isEnabled());
+    EXPECT_EQ(Rows(), QStringList({"Monsters | (80) Blue Slime | HP | 12 | 3D"}));
+
+    basis->setFocus();
+    QTest::keyClick(basis, Qt::Key_Down);
+    EXPECT_EQ(basis->currentText(), "against the compared file");
+    EXPECT_EQ(Rows(), QStringList({
+                          "Armor | Tanned Hide | Defense | 9A | 9B",
+                          "Monsters | (80) Blue Slime | HP | 12 | 3D",
+                          "Other bytes | 200 | 1 byte |  | ",
+                      }));
+    EXPECT_EQ(list_->headerItem()->text(3), "In theirs.nes");
+    EXPECT_EQ(list_->headerItem()->text(4), "Working");
+    EXPECT_EQ(Text(ChangesPanel::kChangesTitle),
+              "Changes against theirs.nes: 2 in fields, 1 other bytes");
+
+    // The list follows the working image in either view.
+    window_.MenuAction(kCmdUndo)->trigger();
+    EXPECT_EQ(Rows(), QStringList({
+                          "Armor | Tanned Hide | Defense | 9A | 9B",
+                          "Other bytes | 200 | 1 byte |  | ",
+                      }));
+
+    window_.MenuAction(kCmdStopComparing)->trigger();
+    EXPECT_FALSE(basis->isEnabled());
+    EXPECT_EQ(basis->currentText(), "since opened");
+    EXPECT_EQ(list_->RowCount(), 0);
+    EXPECT_EQ(list_->headerItem()->text(3), "Old");
+    EXPECT_EQ(Text(ChangesPanel::kChangesTitle),
+              "Changes since the file was opened: 0 in fields, 0 other bytes");
+    EXPECT_EQ(fixture::ReadFile(theirsPath), fixture::Bytes(theirs));
+}
+
+// A refresh rewrites the rows in place: the list keeps its items, its current row and its
+// scrolling when an edit changes one row.
+TEST_F(ChangesPanelTest, ARefreshKeepsTheRowsThatDidNotChange) {
+    Open();
+    RomImage changed = image_;
+    for (std::size_t offset = 0x1000; offset < 0x1400; offset += 2) {
+        changed[offset] ^= 0x01;
+    }
+    const QString patch = dir_.filePath("many.bps");
+    fixture::WriteFile(patch, CreateBps(View(image_), View(changed)));
+    prompts_.AnswerChooser(patch);
+    window_.MenuAction(kCmdApplyPatch)->trigger();
+    ASSERT_EQ(list_->RowCount(), 512);
+    QTreeWidgetItem* kept = list_->topLevelItem(400);
+    list_->setCurrentItem(kept);
+
+    changed[0x1000] ^= 0x01;  // the first run goes; the others stay
+    const QString second = dir_.filePath("one.bps");
+    fixture::WriteFile(second, CreateBps(View(g_rom), View(changed)));
+    prompts_.AnswerChooser(second);
+    window_.MenuAction(kCmdApplyPatch)->trigger();
+    ASSERT_EQ(list_->RowCount(), 511);
+    EXPECT_EQ(list_->topLevelItem(0)->text(1), "1002");
+    EXPECT_EQ(list_->topLevelItem(400), kept);
+    EXPECT_EQ(list_->currentItem(), kept);
+    EXPECT_EQ(Rows().last(), "Other bytes | 13FE | 1 byte |  | ");
 }
 
 }  // namespace

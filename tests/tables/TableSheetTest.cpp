@@ -9,16 +9,23 @@
 #include "tests/support/DialogDriver.h"
 #include "tests/support/MonsterFixture.h"
 #include "tests/support/RomFixture.h"
+#include "toolkit/EditControl.h"
+#include "toolkit/TreeList.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -366,6 +373,137 @@ TEST_F(TableSheetTest, CompareWithMarksTheCellsTheDiffReports) {
     const QAbstractItemModel* armor = Sheet("armor")->View()->model();
     EXPECT_FALSE(armor->index(1, 0).data(Qt::BackgroundRole).isValid());
     EXPECT_FALSE(window_.MenuAction(kCmdStopComparing)->isEnabled());
+}
+
+// Values, or whole entries, taken from the compared file, from the context menu or the sheet:
+// each take is one step named after what it took, the compared file's bytes arrive, and nothing
+// else changes.
+TEST_F(TableSheetTest, ValuesAndEntriesAreTakenFromTheComparedFileAsOneStepEach) {
+    RomImage theirs = opened_;
+    theirs[kArmorDefense1 + 1] ^= 0x01;  // armor 2
+    theirs[kArmorDefense1 + 2] ^= 0x01;  // armor 3
+    const std::size_t record = fixture::RecordOffsetIn(opened_, 80);
+    theirs[record + 8] = 0x44;   // HP
+    theirs[record + 9] ^= 0x02;  // Damage
+    theirs[0x200] ^= 0x01;       // no field's byte: never taken
+    const QString theirsPath = dir_.filePath("theirs.nes");
+    fixture::WriteFile(theirsPath, fixture::Bytes(theirs));
+    prompts_.AnswerChooser(theirsPath);
+    window_.MenuAction(kCmdCompareWith)->trigger();
+    const QUndoStack& history = window_.Document().History();
+
+    // Armor 1 to 3 selected, of which 2 and 3 differ, taken from the context menu.
+    TableSheet* armor = Sheet("armor");
+    SelectCells(armor, {{1, 0}, {2, 0}, {3, 0}});
+    QTableView* view = armor->View();
+    const QPoint at = view->visualRect(view->model()->index(2, 0)).center();
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no context menu";
+        for (QAction* action : menu->actions()) {
+            if (action->text() == "Apply Values From theirs.nes") {
+                action->trigger();
+            }
+        }
+        menu->close();
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &click);
+    EXPECT_EQ(fixture::ChangedOffsets(opened_, g_rom),
+              (std::vector<std::size_t>{kArmorDefense1 + 1, kArmorDefense1 + 2}));
+    EXPECT_EQ(g_rom[kArmorDefense1 + 2], theirs[kArmorDefense1 + 2]);
+    EXPECT_EQ(history.undoText(), "Armor: 2 values from theirs.nes");
+
+    // Monster 80's whole entry from one selected cell.
+    TableSheet* monsters = Sheet("monsters");
+    const int row = RowOf(monsters, Label("monsters", 80));
+    SelectCells(monsters, {{row, 0}});
+    monsters->TakeFromCompared(TableSheet::Scope::kEntries);
+    EXPECT_EQ(history.undoText(), "Monsters, (80) Blue Slime from theirs.nes");
+    EXPECT_EQ(g_rom[record + 8], 0x44);
+    EXPECT_EQ(g_rom[record + 9], theirs[record + 9]);
+    EXPECT_EQ(fixture::ChangedOffsets(opened_, g_rom).size(), 4u);
+    EXPECT_EQ(Steps(), 2);
+
+    // Nothing left to take: no step, and the sheet says why.
+    monsters->TakeFromCompared(TableSheet::Scope::kEntries);
+    EXPECT_EQ(Steps(), 2);
+    EXPECT_EQ(monsters->Message(), "The selection already holds the values of theirs.nes");
+
+    // One value alone is named by its cell; undo takes a take back whole.
+    SelectCells(armor, {{3, 0}});
+    Undo();
+    Undo();
+    armor->TakeFromCompared(TableSheet::Scope::kValues);
+    EXPECT_EQ(history.undoText(), "Armor, " + Label("armor", 3) + ", Defense from theirs.nes");
+    EXPECT_EQ(fixture::ChangedOffsets(opened_, g_rom),
+              std::vector<std::size_t>{kArmorDefense1 + 2});
+    EXPECT_EQ(fixture::ReadFile(theirsPath), fixture::Bytes(theirs));
+}
+
+// The same value typed into an editor and into the sheet writes the same bytes, for every table.
+TEST_F(TableSheetTest, AnEditInTheSheetWritesWhatTheSameEditInItsEditorWrites) {
+    struct Case {
+        int command;
+        const char* table;
+        int row;    // in the editor's list, the sheet's rows unsorted
+        int place;  // the edit's place among the editor's edits
+        const char* field;
+        const char* checkBox;  // checked before typing, when the edit needs it
+        const char* text;
+    };
+    const Case cases[] = {
+        {kCmdArmorEditor, "armor", 2, 0, "Defense", nullptr, "1C7"},
+        {kCmdWeaponEditor, "weapons", 1, 4, "3 Charge MP Cost", nullptr, "5"},
+        {kCmdGoldDropEditor, "golddrops", 3, 0, "Drop Amount", nullptr, "2F"},
+        {kCmdMonsterEditor, "monsters", 80, 3, "HP", nullptr, "3D"},
+        // Monster 82 shares its record with 83; the editor reads "1x" as 1.
+        {kCmdMonsterEditor, "monsters", 82, 3, "HP", nullptr, "1x"},
+        {kCmdShopEditor, "shops", 1, 0, "Slot #1 Price", nullptr, "12345"},
+        // A catalogue item's slot, then one that holds a forced index already.
+        {kCmdShopEditor, "shops", 1, 4, "Slot #1 Item", "Force Override", "3A"},
+        {kCmdShopEditor, "shops", 2, 4, "Slot #1 Item", "Force Override", "3A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + c.field + " " + c.text);
+        QString label;
+        driver::OnNextModal([&](QWidget* modal) {
+            auto* entries = modal->findChild<TreeList*>();
+            driver::Select(entries, c.row);
+            label = entries->topLevelItem(c.row)->text(0);
+            for (QCheckBox* box : modal->findChildren<QCheckBox*>()) {
+                if (c.checkBox && box->text() == c.checkBox && !box->isChecked()) {
+                    driver::Click(box);
+                    break;
+                }
+            }
+            driver::Type(modal->findChildren<EditControl*>().value(c.place), c.text);
+            for (QPushButton* button : modal->findChildren<QPushButton*>()) {
+                if (button->text() == "Save") {
+                    driver::Click(button);
+                }
+            }
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        window_.MenuAction(c.command)->trigger();
+        const RomImage inEditor = g_rom;
+        ASSERT_TRUE(inEditor != opened_) << "the editor saved nothing";
+        EXPECT_EQ(Steps(), 1);
+        Undo();
+        ASSERT_EQ(g_rom, opened_);
+
+        // The editor's hidden window, a child of the main window's, still holds the focus.
+        QApplication::setActiveWindow(window_.Window());
+        TableSheet* sheet = Sheet(c.table);
+        TypeInto(sheet, RowOf(sheet, label), Column(c.table, c.field), c.text);
+        EXPECT_EQ(fixture::ChangedOffsets(opened_, g_rom),
+                  fixture::ChangedOffsets(opened_, inEditor));
+        for (const std::size_t offset : fixture::ChangedOffsets(opened_, inEditor)) {
+            EXPECT_EQ(g_rom[offset], inEditor[offset]) << "at " << offset;
+        }
+        Undo();
+        ASSERT_EQ(g_rom, opened_);
+    }
 }
 
 }  // namespace
