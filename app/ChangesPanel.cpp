@@ -14,6 +14,9 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <span>
+
 namespace {
 
 const QString kHintText = QStringLiteral(
@@ -40,6 +43,19 @@ QStringList Headings(const QString& comparedName) {
     return headings;
 }
 
+// A row's cells: table, entry, field, both values; or "Other bytes", the offsets and their count.
+QStringList RowCells(const ChangesList& list, std::size_t row) {
+    if (row < list.fields.size()) {
+        const FieldChangeRow& field = list.fields[row];
+        return {field.table, field.entry, field.field, field.before, field.after};
+    }
+    const ByteChangeRow& bytes = list.otherBytes[row - list.fields.size()];
+    return {
+        QStringLiteral("Other bytes"), bytes.offsets,
+        bytes.count == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(bytes.count),
+        QString(), QString()};
+}
+
 }  // namespace
 
 void ChangesPanel::Bind(const Dialog& window) {
@@ -54,7 +70,7 @@ void ChangesPanel::Bind(const Dialog& window) {
     basis_ = nullptr;
     headings_ = Headings(QString());
     changes_->SetColumns(headings_);
-    shown_.clear();
+    shown_ = {};
     connect(changes_, &ReportList::RowActivated, this, &ChangesPanel::OnRowActivated);
 }
 
@@ -103,7 +119,6 @@ void ChangesPanel::Show(const RomDocument& document) {
                     document.WorkingImage());
     } else {
         ShowRows({});
-        targets_.clear();
     }
 }
 
@@ -134,7 +149,7 @@ void ChangesPanel::ShowFile(const RomDocument& document) {
     unsaved_->SetText(document.HasUnsavedChanges()
                           ? QStringLiteral("Unsaved changes (working image CRC32 without header: "
                                            "%1)")
-                                .arg(CrcText(Crc32WithoutHeader(document.WorkingImage())))
+                                .arg(CrcText(workingCrc_.Of(document.WorkingImage())))
                           : QStringLiteral("No unsaved changes"));
 }
 
@@ -145,48 +160,45 @@ void ChangesPanel::ShowChanges(const RomImage& base, const RomImage& working) {
         changes_->SetColumns(headings);
         headings_ = std::move(headings);
     }
-    const ChangesList list = ListChanges(base, working);
-    std::vector<QStringList> rows;
-    rows.reserve(list.fields.size() + list.otherBytes.size());
-    targets_.clear();
-    for (const FieldChangeRow& row : list.fields) {
-        rows.push_back({row.table, row.entry, row.field, row.before, row.after});
-        targets_.push_back(std::pair(row.tableKey, row.item));
-    }
-    for (const ByteChangeRow& row : list.otherBytes) {
-        rows.push_back(
-            {QStringLiteral("Other bytes"), row.offsets,
-             row.count == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(row.count),
-             QString(), QString()});
-        targets_.push_back(std::nullopt);
-    }
-    ShowRows(rows);
+    ChangesList list = ListChanges(base, working);
     const QString counts = QStringLiteral("%1 in fields, %2 other bytes")
                                .arg(list.fields.size())
                                .arg(list.OtherByteCount());
+    ShowRows(std::move(list));
     changesTitle_->SetText(againstCompared
                                ? QStringLiteral("Changes against %1: %2").arg(comparedName_, counts)
                                : QStringLiteral("Changes since the file was opened: ") + counts);
 }
 
-void ChangesPanel::ShowRows(const std::vector<QStringList>& rows) {
+void ChangesPanel::ShowRows(ChangesList list) {
+    // An edit changes a few rows among many: only the rows between the unchanged first and last
+    // ones are replaced.
+    const std::size_t rows = list.RowCount();
+    const std::size_t shown = shown_.RowCount();
+    const std::size_t shortest = std::min(rows, shown);
+    std::size_t same = 0;
+    while (same < shortest && list.SameRow(same, shown_, same)) {
+        ++same;
+    }
+    std::size_t sameAtEnd = 0;
+    while (sameAtEnd < shortest - same &&
+           list.SameRow(rows - 1 - sameAtEnd, shown_, shown - 1 - sameAtEnd)) {
+        ++sameAtEnd;
+    }
+    std::vector<QStringList> replaced;
+    for (std::size_t row = same; row < rows - sameAtEnd; ++row) {
+        replaced.push_back(RowCells(list, row));
+    }
     changes_->setUpdatesEnabled(false);
-    const std::size_t kept = std::min(rows.size(), shown_.size());
-    for (std::size_t i = 0; i < kept; ++i) {
-        if (rows[i] != shown_[i]) {
-            changes_->SetRowCells(static_cast<int>(i), rows[i]);
-        }
-    }
-    for (std::size_t i = kept; i < rows.size(); ++i) {
-        changes_->AddRow(rows[i], static_cast<std::uint32_t>(i));
-    }
-    changes_->KeepRows(static_cast<int>(rows.size()));
-    shown_ = rows;
+    changes_->ReplaceRows(static_cast<int>(same), static_cast<int>(shown - same - sameAtEnd),
+                          replaced);
     changes_->setUpdatesEnabled(true);
+    shown_ = std::move(list);
 }
 
-void ChangesPanel::OnRowActivated(std::uint32_t row) {
-    if (row < targets_.size() && targets_[row]) {
-        emit OpenEntry(targets_[row]->first, targets_[row]->second);
+void ChangesPanel::OnRowActivated(int row) {
+    const auto place = static_cast<std::size_t>(row);
+    if (row >= 0 && place < shown_.fields.size()) {
+        emit OpenEntry(shown_.fields[place].tableKey, shown_.fields[place].item);
     }
 }

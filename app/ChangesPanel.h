@@ -1,5 +1,7 @@
 #pragma once
 
+#include "changes/ChangesList.h"
+#include "changes/ImageCrc.h"
 #include "rom/RomStore.h"
 
 #include <QObject>
@@ -7,9 +9,6 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <optional>
-#include <utility>
-#include <vector>
 
 class Dialog;
 class QComboBox;
@@ -59,8 +58,8 @@ private:
     void ShowList(bool open);
     void ShowFile(const RomDocument& document);
     void ShowChanges(const RomImage& base, const RomImage& working);
-    void ShowRows(const std::vector<QStringList>& rows);
-    void OnRowActivated(std::uint32_t row);
+    void ShowRows(ChangesList list);
+    void OnRowActivated(int row);
 
     StaticText* hint_ = nullptr;
     StaticText* fileName_ = nullptr;
@@ -73,9 +72,9 @@ private:
     QComboBox* basis_ = nullptr;
     const RomImage* compared_ = nullptr;
     QString comparedName_;
+    ImageCrc workingCrc_;
     QStringList headings_;
-    // The rows the list shows; a refresh rewrites only those that differ.
-    std::vector<QStringList> shown_;
-    // The table and entry each row of the list opens; none for other bytes.
-    std::vector<std::optional<std::pair<QString, std::uint32_t>>> targets_;
+    // The rows the list shows; a refresh replaces only those that differ. A field's row opens its
+    // entry's editor.
+    ChangesList shown_;
 };

@@ -1,15 +1,19 @@
-// The window's history and changes list: an undo and a redo of a monster save, and the list
-// refreshed after a save that changed 1,000 bytes, each beside the least the same job needs.
+// The window's history and changes panel: an undo and a redo of a monster save, and the panel
+// refreshed after an edit with 1 and 1,000 bytes changed since opening, each beside the least the
+// same job needs.
 #include "app/ChangesPanel.h"
 #include "bench/BenchImage.h"
-#include "changes/ChangesList.h"
 #include "document/RomDocument.h"
 #include "monsters/MonsterRecordCopy.h"
+#include "monsters/MonsterTable.h"
 #include "toolkit/Dialog.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -69,29 +73,76 @@ std::unique_ptr<RomImage> ThousandChanges() {
     return image;
 }
 
-void BM_RefreshChangesList(benchmark::State& state) {
+// One changed byte: monster 80's HP.
+std::unique_ptr<RomImage> OneChange() {
+    auto image = std::make_unique<RomImage>(BenchImage());
+    (*image)[MonsterRecordOffset(*image, 80) + 8] ^= 0x01;
+    return image;
+}
+
+// The main window's changes panel refreshed after each edit, one byte of monster 81, with
+// `changed` the image the file as opened was changed into before.
+void RefreshAfterEdits(benchmark::State& state, const RomImage& changed) {
     g_rom = BenchImage();
     g_romPristine = BenchImage();
     g_romLoaded = true;
     RomDocument document;
-    g_rom = *ThousandChanges();
+    g_rom = changed;
     Dialog window(kMainTemplate);
     window.Create();
     ChangesPanel panel;
     panel.Bind(window);
+    panel.Show(document);
+    const std::size_t edited = MonsterRecordOffset(g_rom, 81) + 9;
     for (auto _ : state) {
+        g_rom[edited] ^= 0x01;
         panel.Show(document);
     }
 }
-BENCHMARK(BM_RefreshChangesList)->Unit(benchmark::kMicrosecond);
 
-// The floor: the changes core's own listing, which the window must show.
-void BM_RefreshChangesList_Baseline(benchmark::State& state) {
-    const auto working = ThousandChanges();
+// The floor: finding the runs of changed bytes, which any list of the changes must do.
+void FindChangedRuns(benchmark::State& state, const RomImage& changed) {
+    const RomImage& opened = BenchImage();
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ListChanges(BenchImage(), *working));
+        runs.clear();
+        for (std::size_t i = 0; i < kRomSize; ++i) {
+            if (i % 64 == 0 && i + 64 <= kRomSize &&
+                std::memcmp(&opened[i], &changed[i], 64) == 0) {
+                i += 63;
+                continue;
+            }
+            if (opened[i] == changed[i]) {
+                continue;
+            }
+            if (!runs.empty() && runs.back().second + 1 == i) {
+                runs.back().second = i;
+            } else {
+                runs.emplace_back(i, i);
+            }
+        }
+        benchmark::DoNotOptimize(runs.data());
     }
 }
-BENCHMARK(BM_RefreshChangesList_Baseline)->Unit(benchmark::kMicrosecond);
+
+void BM_RefreshChangesAt1Byte(benchmark::State& state) {
+    RefreshAfterEdits(state, *OneChange());
+}
+BENCHMARK(BM_RefreshChangesAt1Byte)->Unit(benchmark::kMicrosecond);
+
+void BM_RefreshChangesAt1Byte_Baseline(benchmark::State& state) {
+    FindChangedRuns(state, *OneChange());
+}
+BENCHMARK(BM_RefreshChangesAt1Byte_Baseline)->Unit(benchmark::kMicrosecond);
+
+void BM_RefreshChangesAt1000Bytes(benchmark::State& state) {
+    RefreshAfterEdits(state, *ThousandChanges());
+}
+BENCHMARK(BM_RefreshChangesAt1000Bytes)->Unit(benchmark::kMicrosecond);
+
+void BM_RefreshChangesAt1000Bytes_Baseline(benchmark::State& state) {
+    FindChangedRuns(state, *ThousandChanges());
+}
+BENCHMARK(BM_RefreshChangesAt1000Bytes_Baseline)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -19,6 +19,8 @@ struct FieldChangeRow {
     QString after;
     QString tableKey;        // "monsters": the table's key, which names its editor too
     std::uint32_t item = 0;  // the entry's item value in that editor's list
+
+    bool operator==(const FieldChangeRow&) const = default;
 };
 
 struct ByteChangeRow {
@@ -26,6 +28,8 @@ struct ByteChangeRow {
     std::size_t last = 0;  // inclusive
     std::size_t count = 0;
     QString offsets;  // "1AC10-1AC11", or "34BF3" for one byte
+
+    bool operator==(const ByteChangeRow&) const = default;
 };
 
 struct ChangesList {
@@ -33,6 +37,10 @@ struct ChangesList {
     std::vector<ByteChangeRow> otherBytes;
 
     [[nodiscard]] bool Empty() const { return fields.empty() && otherBytes.empty(); }
+    // The rows in the order the window lists them: the fields', then the other bytes'.
+    [[nodiscard]] std::size_t RowCount() const { return fields.size() + otherBytes.size(); }
+    [[nodiscard]] bool SameRow(std::size_t row, const ChangesList& other,
+                               std::size_t otherRow) const;
     // The number of changed bytes that no field row explains.
     [[nodiscard]] std::size_t OtherByteCount() const;
 };

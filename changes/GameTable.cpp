@@ -17,6 +17,23 @@ int GameTable::FieldIndex(QStringView name) const {
     return -1;
 }
 
+std::vector<std::uint32_t> GameTable::EntryItems(const RomImage& image) const {
+    std::vector<std::uint32_t> items;
+    for (const TableEntry& entry : Entries(image)) {
+        items.push_back(entry.value);
+    }
+    return items;
+}
+
+QString GameTable::EntryLabel(const RomImage& image, std::uint32_t entry) const {
+    for (const TableEntry& listed : Entries(image)) {
+        if (listed.value == entry) {
+            return listed.label;
+        }
+    }
+    return {};
+}
+
 std::optional<std::uint32_t> GameTable::ParseTyped(int field, QStringView text) const {
     const TableField& named = fields_[static_cast<std::size_t>(field)];
     const std::optional<std::uint32_t> number = ScanHex(FirstChars(text, named.typedChars));

@@ -39,7 +39,17 @@ public:
 
     // The editor's entry list for `image`: labels and item values.
     [[nodiscard]] virtual std::vector<TableEntry> Entries(const RomImage& image) const = 0;
+    // The list's item values alone, and one entry's label: for a table whose labels cost more to
+    // make than its values, when few labels are wanted.
+    [[nodiscard]] virtual std::vector<std::uint32_t> EntryItems(const RomImage& image) const;
+    [[nodiscard]] virtual QString EntryLabel(const RomImage& image, std::uint32_t entry) const;
     [[nodiscard]] virtual FieldValues Read(const RomImage& image, std::uint32_t entry) const = 0;
+    // Whether the entry reads the same values from both images. A table whose entries are read
+    // from a few known bytes compares those bytes, without reading the values.
+    [[nodiscard]] virtual bool ReadsSame(const RomImage& a, const RomImage& b,
+                                         std::uint32_t entry) const {
+        return Read(a, entry) == Read(b, entry);
+    }
     // The image offsets of the bytes that hold `field` of the entry; none for an absent field.
     [[nodiscard]] virtual std::vector<std::size_t> FieldOffsets(const RomImage& image,
                                                                 std::uint32_t entry,

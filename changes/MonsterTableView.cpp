@@ -8,6 +8,7 @@
 #include "monsters/MonsterTable.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -115,12 +116,23 @@ MonsterTableView::MonsterTableView()
 
 std::vector<TableEntry> MonsterTableView::Entries(const RomImage& image) const {
     std::vector<TableEntry> entries;
-    for (int i = 0; i < kMonsterCount; ++i) {
-        const auto index = static_cast<MonsterIndex>(i);
-        entries.push_back({MonsterLabel(index, MonsterRecordOffset(image, index)),
-                           static_cast<std::uint32_t>(i)});
+    for (const std::uint32_t entry : EntryItems(image)) {
+        entries.push_back({EntryLabel(image, entry), entry});
     }
     return entries;
+}
+
+std::vector<std::uint32_t> MonsterTableView::EntryItems(const RomImage& /*image*/) const {
+    std::vector<std::uint32_t> items(kMonsterCount);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i] = static_cast<std::uint32_t>(i);
+    }
+    return items;
+}
+
+QString MonsterTableView::EntryLabel(const RomImage& image, std::uint32_t entry) const {
+    const auto index = static_cast<MonsterIndex>(entry);
+    return MonsterLabel(index, MonsterRecordOffset(image, index));
 }
 
 FieldValues MonsterTableView::Read(const RomImage& image, std::uint32_t entry) const {
@@ -135,6 +147,14 @@ FieldValues MonsterTableView::Read(const RomImage& image, std::uint32_t entry) c
         }
     }
     return values;
+}
+
+bool MonsterTableView::ReadsSame(const RomImage& a, const RomImage& b, std::uint32_t entry) const {
+    const auto index = static_cast<MonsterIndex>(entry);
+    const std::uint32_t offset = MonsterRecordOffset(a, index);
+    return offset == MonsterRecordOffset(b, index) &&
+           std::memcmp(&a[offset], &b[offset],
+                       static_cast<std::size_t>(MonsterRecordLength(index))) == 0;
 }
 
 std::vector<std::size_t> MonsterTableView::FieldOffsets(const RomImage& image, std::uint32_t entry,

@@ -10,7 +10,13 @@ public:
     MonsterTableView();
 
     [[nodiscard]] std::vector<TableEntry> Entries(const RomImage& image) const override;
+    [[nodiscard]] std::vector<std::uint32_t> EntryItems(const RomImage& image) const override;
+    // "(80) Blue Slime", with its record's offset where the game's list has no name for it.
+    [[nodiscard]] QString EntryLabel(const RomImage& image, std::uint32_t entry) const override;
     [[nodiscard]] FieldValues Read(const RomImage& image, std::uint32_t entry) const override;
+    // A record reads the same from two images when its pointer and its bytes are the same.
+    [[nodiscard]] bool ReadsSame(const RomImage& a, const RomImage& b,
+                                 std::uint32_t entry) const override;
     [[nodiscard]] std::vector<std::size_t> FieldOffsets(const RomImage& image, std::uint32_t entry,
                                                         int field) const override;
     // Presence follows the layout the record is written in: field 10 as edited, else as stored. A

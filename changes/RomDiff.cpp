@@ -30,23 +30,27 @@ QString ByteRangeText(const ByteRange& range) {
     return first + u'-' + FormatHex(static_cast<std::uint32_t>(range.last));
 }
 
-RomDifference DiffRoms(const RomImage& before, const RomImage& after) {
+RomDifference DiffRoms(const RomImage& before, const RomImage& after, LabelsFrom labels) {
+    const RomImage& labelled = labels == LabelsFrom::kBefore ? before : after;
     RomDifference difference;
     std::vector<bool> explained(kRomSize, false);
     for (const GameTable* table : GameTables()) {
-        for (const TableEntry& entry : table->Entries(before)) {
-            const FieldValues a = table->Read(before, entry.value);
-            const FieldValues b = table->Read(after, entry.value);
+        for (const std::uint32_t entry : table->EntryItems(before)) {
+            if (table->ReadsSame(before, after, entry)) {
+                continue;
+            }
+            const FieldValues a = table->Read(before, entry);
+            const FieldValues b = table->Read(after, entry);
+            const QString label = table->EntryLabel(labelled, entry);
             for (std::size_t f = 0; f < a.size(); ++f) {
                 if (a[f] == b[f]) {
                     continue;
                 }
-                difference.fields.push_back({table->Title(), entry.label, table->Fields()[f].name,
-                                             a[f], b[f], table->Key(), entry.value});
+                difference.fields.push_back({table->Title(), label, table->Fields()[f].name, a[f],
+                                             b[f], table->Key(), entry});
                 const int field = static_cast<int>(f);
                 for (const RomImage* image : {&before, &after}) {
-                    for (const std::size_t offset :
-                         table->FieldOffsets(*image, entry.value, field)) {
+                    for (const std::size_t offset : table->FieldOffsets(*image, entry, field)) {
                         explained[offset] = true;
                     }
                 }

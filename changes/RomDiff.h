@@ -14,7 +14,7 @@
 
 struct FieldChange {
     QString table;                        // "Monsters"
-    QString entry;                        // "(80) Blue Slime", as labelled in the first image
+    QString entry;                        // "(80) Blue Slime", as labelled in one of the images
     QString field;                        // "HP"
     std::optional<std::uint32_t> before;  // none where the field is absent in that image
     std::optional<std::uint32_t> after;
@@ -40,7 +40,12 @@ struct RomDifference {
     [[nodiscard]] bool Empty() const { return fields.empty() && otherBytes.empty(); }
 };
 
-[[nodiscard]] RomDifference DiffRoms(const RomImage& before, const RomImage& after);
+// Which image names the entries: a monster's label can name its record's offset, which a pointer
+// change moves.
+enum class LabelsFrom { kBefore, kAfter };
+
+[[nodiscard]] RomDifference DiffRoms(const RomImage& before, const RomImage& after,
+                                     LabelsFrom labels = LabelsFrom::kBefore);
 
 // "Monsters, (80) Blue Slime, HP: A -> 14" per field, then "Other bytes, 1AC10-1AC11" per range;
 // an absent value shows as "-".

@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
+
 ReportList::ReportList(QWidget* parent) : QTreeWidget(parent) {
     setRootIsDecorated(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -11,9 +13,8 @@ ReportList::ReportList(QWidget* parent) : QTreeWidget(parent) {
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     header()->setStretchLastSection(true);
     header()->setSectionsMovable(false);
-    connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
-        emit RowActivated(item->data(0, Qt::UserRole).value<quint32>());
-    });
+    connect(this, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { emit RowActivated(indexOfTopLevelItem(item)); });
 }
 
 void ReportList::SetColumns(const QStringList& headings) {
@@ -21,22 +22,25 @@ void ReportList::SetColumns(const QStringList& headings) {
     setHeaderLabels(headings);
 }
 
-void ReportList::AddRow(const QStringList& cells, std::uint32_t value) {
-    auto* item = new QTreeWidgetItem(this, cells);
-    item->setData(0, Qt::UserRole, QVariant::fromValue<quint32>(value));
-}
-
-void ReportList::SetRowCells(int row, const QStringList& cells) {
-    QTreeWidgetItem* item = topLevelItem(row);
-    for (int column = 0; item && column < cells.size(); ++column) {
-        item->setText(column, cells[column]);
+void ReportList::ReplaceRows(int first, int count, std::span<const QStringList> rows) {
+    const int kept = std::min(count, static_cast<int>(rows.size()));
+    for (int i = 0; i < kept; ++i) {
+        QTreeWidgetItem* item = topLevelItem(first + i);
+        const QStringList& cells = rows[static_cast<std::size_t>(i)];
+        for (int column = 0; column < cells.size(); ++column) {
+            if (item->text(column) != cells[column]) {
+                item->setText(column, cells[column]);
+            }
+        }
     }
-}
-
-void ReportList::KeepRows(int count) {
-    while (topLevelItemCount() > count) {
-        delete takeTopLevelItem(topLevelItemCount() - 1);
+    for (int i = count - 1; i >= kept; --i) {
+        delete takeTopLevelItem(first + i);
     }
+    QList<QTreeWidgetItem*> added;
+    for (std::size_t i = static_cast<std::size_t>(kept); i < rows.size(); ++i) {
+        added.append(new QTreeWidgetItem(rows[i]));
+    }
+    insertTopLevelItems(first + kept, added);
 }
 
 QStringList ReportList::RowCells(int row) const {

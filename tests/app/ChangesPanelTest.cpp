@@ -227,8 +227,8 @@ TEST_F(ChangesPanelTest, ListsTheDifferencesFromTheComparedFileWhenChosen) {
     EXPECT_EQ(fixture::ReadFile(theirsPath), fixture::Bytes(theirs));
 }
 
-// A refresh rewrites the rows in place: the list keeps its items, its current row and its
-// scrolling when an edit changes one row.
+// A refresh replaces only the rows that changed: the others keep their items, and the current row
+// stays on the change it showed.
 TEST_F(ChangesPanelTest, ARefreshKeepsTheRowsThatDidNotChange) {
     Open();
     RomImage changed = image_;
@@ -250,8 +250,9 @@ TEST_F(ChangesPanelTest, ARefreshKeepsTheRowsThatDidNotChange) {
     window_.MenuAction(kCmdApplyPatch)->trigger();
     ASSERT_EQ(list_->RowCount(), 511);
     EXPECT_EQ(list_->topLevelItem(0)->text(1), "1002");
-    EXPECT_EQ(list_->topLevelItem(400), kept);
+    EXPECT_EQ(list_->topLevelItem(399), kept);
     EXPECT_EQ(list_->currentItem(), kept);
+    EXPECT_EQ(kept->text(1), "1320");
     EXPECT_EQ(Rows().last(), "Other bytes | 13FE | 1 byte |  | ");
 }
 
