@@ -4,6 +4,7 @@
 #include "bench/BenchImage.h"
 #include "bench/FirstPaint.h"
 #include "toolkit/DialogUnits.h"
+#include "toolkit/TreeList.h"
 
 #include <QApplication>
 
@@ -59,12 +60,32 @@ FloorDialog FloorFor(const BenchEditor& editor) {
     return {t.caption, font, QSize(units.X(t.size.width()), units.Y(t.size.height()))};
 }
 
-std::unique_ptr<QDialog> OpenFloorToFirstPaint(const FloorDialog& dialog) {
+namespace {
+
+std::unique_ptr<QDialog> MakeFloor(const FloorDialog& dialog) {
     auto floor = std::make_unique<QDialog>(ShownMainWindow().Window());
     floor->setWindowTitle(dialog.caption);
     floor->setModal(true);
     floor->setFont(dialog.font);
     floor->setFixedSize(dialog.size);
+    return floor;
+}
+
+}  // namespace
+
+std::unique_ptr<QDialog> OpenFloorToFirstPaint(const FloorDialog& dialog) {
+    std::unique_ptr<QDialog> floor = MakeFloor(dialog);
     ShowAndAwaitFirstPaint([&floor] { floor->show(); });
+    return floor;
+}
+
+std::unique_ptr<QDialog> KeptListFloor(const FloorDialog& dialog, const TreeList& list) {
+    std::unique_ptr<QDialog> floor = MakeFloor(dialog);
+    auto* rows = new TreeList(floor.get());
+    rows->setGeometry(list.geometry());
+    for (int row = 0; row < list.topLevelItemCount(); ++row) {
+        rows->InsertItem(list.topLevelItem(row)->text(0), static_cast<std::uint32_t>(row));
+    }
+    rows->FitColumnToLabels();
     return floor;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class COrvantaDlg;
+class TreeList;
 
 // An editor as the benchmarks open it: its name, its template and how to construct it.
 struct BenchEditor {
@@ -37,3 +38,8 @@ struct FloorDialog {
 
 // Opens the empty dialog over the main window and waits for its first finished paint.
 std::unique_ptr<QDialog> OpenFloorToFirstPaint(const FloorDialog& dialog);
+
+// The least a later opening of the editor costs: the floor dialog, kept over the main window and
+// hidden, holding a list with the rows of `list` (the editor's) at the same place.
+[[nodiscard]] std::unique_ptr<QDialog> KeptListFloor(const FloorDialog& dialog,
+                                                     const TreeList& list);

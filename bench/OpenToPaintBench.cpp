@@ -1,14 +1,17 @@
 #include "app/OrvantaDlg.h"
+#include "bench/FirstPaint.h"
 #include "bench/FreshProcess.h"
 #include "bench/OpenToPaint.h"
+#include "toolkit/TreeList.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 // Opening each editor to its first finished paint, and the program's start-up to its first
-// painted main window, each beside the cheapest window of the same size as its floor. Later
-// openings run here; start-ups and first openings each in a fresh process.
+// painted main window, each beside the cheapest window of the same size as its floor: a new
+// empty dialog for a first opening, a kept dialog with the editor's list shown again for a later
+// one. Later openings run here; start-ups and first openings each in a fresh process.
 namespace {
 
 constexpr int kFreshRuns = 11;
@@ -31,14 +34,24 @@ void OpenToPaint(benchmark::State& state, const BenchEditor& editor) {
     }
 }
 
+// The floor of a later opening: a kept dialog of the editor's size with a list of the editor's
+// rows, shown once before and hidden, shown again.
 void FloorToPaint(benchmark::State& state, const BenchEditor& editor) {
     ShownMainWindow();
-    const FloorDialog floor = FloorFor(editor);
-    OpenFloorToFirstPaint(floor);
+    std::unique_ptr<Dialog> opened = editor.make();
+    OpenToFirstPaint(*opened);
+    const std::unique_ptr<QDialog> floor =
+        KeptListFloor(FloorFor(editor), *opened->Window()->findChild<TreeList*>());
+    opened->Window()->reject();
+    ShowAndAwaitFirstPaint([&floor] { floor->show(); });
+    floor->hide();
     for (auto _ : state) {
-        auto dialog = OpenFloorToFirstPaint(floor);
+        if (!ShowAndAwaitFirstPaint([&floor] { floor->show(); })) {
+            state.SkipWithError("the floor was not painted");
+            break;
+        }
         state.PauseTiming();
-        dialog.reset();
+        floor->hide();
         state.ResumeTiming();
     }
 }
