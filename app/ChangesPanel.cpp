@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -76,12 +78,19 @@ void ChangesPanel::Bind(const Dialog& window) {
 
 void ChangesPanel::PlaceListIn(QTabWidget* tabs) {
     tabs_ = tabs;
-    basis_ = new QComboBox(tabs);
+    auto* corner = new QWidget(tabs);
+    auto* label = new QLabel(QStringLiteral("Show changes"), corner);
+    basis_ = new QComboBox(corner);
     basis_->setObjectName(QStringLiteral("changesBasis"));
     basis_->addItems({QStringLiteral("since opened"), QStringLiteral("against the compared file")});
     basis_->setToolTip(QStringLiteral("What the Changes list compares the working image against"));
     basis_->setEnabled(compared_ != nullptr);
-    tabs->setCornerWidget(basis_, Qt::TopRightCorner);
+    label->setBuddy(basis_);
+    auto* layout = new QHBoxLayout(corner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label);
+    layout->addWidget(basis_);
+    tabs->setCornerWidget(corner, Qt::TopRightCorner);
     connect(basis_, &QComboBox::currentIndexChanged, this, &ChangesPanel::BasisChanged);
 }
 
