@@ -457,6 +457,10 @@ TEST_F(TableSheetTest, AnEditInTheSheetWritesWhatTheSameEditInItsEditorWrites) {
         {kCmdWeaponEditor, "weapons", 1, 4, "3 Charge MP Cost", nullptr, "5"},
         {kCmdGoldDropEditor, "golddrops", 3, 0, "Drop Amount", nullptr, "2F"},
         {kCmdMonsterEditor, "monsters", 80, 3, "HP", nullptr, "3D"},
+        // Fields the editor also shows as linked controls, kept in step as they are typed.
+        {kCmdMonsterEditor, "monsters", 80, 7, "Level to Hurt / Unknown", nullptr, "95"},
+        {kCmdMonsterEditor, "monsters", 80, 18, "More Attack Attributes", nullptr, "A3"},
+        {kCmdMonsterEditor, "monsters", 80, 20, "Experience Factor", nullptr, "2C"},
         // Monster 82 shares its record with 83; the editor reads "1x" as 1.
         {kCmdMonsterEditor, "monsters", 82, 3, "HP", nullptr, "1x"},
         {kCmdShopEditor, "shops", 1, 0, "Slot #1 Price", nullptr, "12345"},
