@@ -1,6 +1,7 @@
 #include "cli/CliFiles.h"
 
 #include "cli/CliError.h"
+#include "cli/CommandLine.h"
 #include "rom/RomFiles.h"
 #include "rom/WholeFile.h"
 
@@ -73,15 +74,21 @@ WholeFile ReadStandardInput(qint64 limit) {
 }
 
 // Writes `size` bytes of `data` over `path` through the store's safe replacement, refused when
-// the file is `input` and changed since it was read.
+// the file is `input` and changed since it was read. A backup the write could not remove is
+// named, so that it is not taken for the trace of an interrupted save.
 void Replace(const QString& path, const char* data, std::size_t size,
              const std::optional<KnownFile>& input) {
     if (QFileInfo(path).isDir()) {
         throw CliError(QStringLiteral("cannot write %1: it is a folder").arg(path));
     }
-    const RomFileResult result = ReplaceFile(path, data, size, input).result;
-    if (result != kRomOk) {
-        throw CliError(WriteFailure(path, result));
+    const SavedFile saved = ReplaceFile(path, data, size, input);
+    if (saved.result != kRomOk) {
+        throw CliError(WriteFailure(path, saved.result));
+    }
+    if (saved.leftBackup) {
+        PrintError(QStringLiteral("warning: %1 was written, but its backup %2 could not be "
+                                  "removed; remove it by hand")
+                       .arg(path, *saved.leftBackup));
     }
 }
 
