@@ -40,30 +40,30 @@ constexpr int kTablesTab = 1;
 const QString kRomFilter = QStringLiteral("NES ROM Files (*.nes)");
 const QString kPatchFilter = QStringLiteral("IPS and BPS Patches (*.ips *.bps)");
 
-QString OpenResultLine(RomFileResult result) {
+QString OpenResultLine(FileResult result) {
     switch (result) {
-        case kRomOk:
+        case kFileOk:
             return QStringLiteral("File Opened Successfully");
-        case kRomWrongLength:
+        case kFileWrongLength:
             return QStringLiteral(
                 "Error: File size incorrect. Closing. Note: This program requires a headered "
                 "ROM.");
-        case kRomCannotOpen:
-        case kRomChangedOnDisk:
+        case kFileCannotOpen:
+        case kFileChangedOnDisk:
             return QStringLiteral("Error Opening File");
-        case kRomIoError:
+        case kFileIoError:
             return QStringLiteral("Error Reading File");
     }
     return {};
 }
 
 // Saving has no length to check: it fails to open or fails to write.
-QString SaveResultLine(RomFileResult result) {
-    if (result == kRomOk) {
+QString SaveResultLine(FileResult result) {
+    if (result == kFileOk) {
         return QStringLiteral("File Saved Successfully");
     }
-    return result == kRomIoError ? QStringLiteral("Error Writing File")
-                                 : QStringLiteral("Error Opening File");
+    return result == kFileIoError ? QStringLiteral("Error Writing File")
+                                  : QStringLiteral("Error Opening File");
 }
 
 // A text shown in a menu entry as it is: its ampersands are not mnemonics.
@@ -294,12 +294,12 @@ void COrvantaDlg::OpenRomAfterAsking(const QString& path) {
 
 void COrvantaDlg::OpenRom(const QString& path) {
     AppendLog(QStringLiteral("Opening ROM: "));
-    const RomFileResult result = document_.Open(path);
+    const FileResult result = document_.Open(path);
     AppendLog(OpenResultLine(result));
     if (const std::optional<QString> backup = InterruptedSaveBackup(path)) {
         AppendLog(InterruptedSaveLine(*backup));
     }
-    if (result == kRomOk) {
+    if (result == kFileOk) {
         AppendLog(OpenFileLine(document_.Path()));
         RememberRecent(document_.Path());
     }
@@ -327,8 +327,8 @@ bool COrvantaDlg::SaveTo(const std::optional<QString>& path) {
     const auto save = [&](ChangedFile changed) {
         return path ? document_.SaveAs(*path, changed) : document_.Save(changed);
     };
-    RomFileResult result = save(ChangedFile::kRefuse);
-    if (result == kRomChangedOnDisk) {
+    FileResult result = save(ChangedFile::kRefuse);
+    if (result == kFileChangedOnDisk) {
         const QString target = !path ? before : path->isEmpty() ? g_romPath : *path;
         const QString name = QFileInfo(target).fileName();
         if (!AskQuestion(Window(),
@@ -343,7 +343,7 @@ bool COrvantaDlg::SaveTo(const std::optional<QString>& path) {
     }
     AppendLog(QStringLiteral("Saving ROM: "));
     AppendLog(SaveResultLine(result));
-    if (result != kRomOk) {
+    if (result != kFileOk) {
         return false;
     }
     if (document_.LeftBackup()) {
@@ -427,8 +427,8 @@ void COrvantaDlg::OnCompareWith() {
     auto image = std::make_unique<RomImage>();
     const RomFileRead read = ReadRomFile(*path, *image);
     const QString shown = QDir::toNativeSeparators(*path);
-    if (read.result != kRomOk) {
-        const QString reason = read.result == kRomWrongLength
+    if (read.result != kFileOk) {
+        const QString reason = read.result == kFileWrongLength
                                    ? QStringLiteral("it is not a ROM image of 0x60010 bytes")
                                    : QStringLiteral("it cannot be read");
         AppendLog(QStringLiteral("Not compared with %1: %2").arg(shown, reason));
