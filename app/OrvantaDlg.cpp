@@ -10,7 +10,6 @@
 #include "tables/TablesView.h"
 #include "toolkit/LogPane.h"
 #include "toolkit/Prompts.h"
-#include "toolkit/Question.h"
 #include "toolkit/ReportList.h"
 #include "toolkit/StaticText.h"
 
@@ -279,7 +278,7 @@ void COrvantaDlg::OnOpenRom() {
     if (!MayCloseWorkingImage()) {
         return;
     }
-    const std::optional<QString> path = ChooseFile(Window(), kRomFilter);
+    const std::optional<QString> path = ActivePrompts().ChooseFile(Window(), kRomFilter);
     if (!path) {
         return;
     }
@@ -315,7 +314,7 @@ void COrvantaDlg::OnSaveRom() {
     if (!RequireLoadedRom()) {
         return;
     }
-    const std::optional<QString> path = ChooseFile(Window(), kRomFilter);
+    const std::optional<QString> path = ActivePrompts().ChooseFile(Window(), kRomFilter);
     if (!path) {
         return;
     }
@@ -331,12 +330,12 @@ bool COrvantaDlg::SaveTo(const std::optional<QString>& path) {
     if (result == kFileChangedOnDisk) {
         const QString target = !path ? before : path->isEmpty() ? g_romPath : *path;
         const QString name = QFileInfo(target).fileName();
-        if (!AskQuestion(Window(),
-                         QStringLiteral("%1 was changed by another program since it was opened. "
-                                        "Replace it?")
-                             .arg(name),
-                         QStringLiteral("Save ROM"), QStringLiteral("Replace"),
-                         QStringLiteral("Cancel"))) {
+        if (!ActivePrompts().AskQuestion(
+                Window(),
+                QStringLiteral("%1 was changed by another program since it was opened. "
+                               "Replace it?")
+                    .arg(name),
+                QStringLiteral("Save ROM"), QStringLiteral("Replace"), QStringLiteral("Cancel"))) {
             return false;
         }
         result = save(ChangedFile::kReplace);
@@ -361,7 +360,7 @@ bool COrvantaDlg::MayCloseWorkingImage() {
         return true;
     }
     const QString question = LoadResourceString(kSaveChangesString).arg(document_.FileName());
-    switch (AskSaveChanges(Window(), question, QStringLiteral("Orvanta"))) {
+    switch (ActivePrompts().AskSaveChanges(Window(), question, QStringLiteral("Orvanta"))) {
         case SaveChangesAnswer::Save:
             return SaveTo(std::nullopt);
         case SaveChangesAnswer::Discard:
@@ -376,7 +375,8 @@ void COrvantaDlg::OnCreatePatch() {
     if (!RequireLoadedRom()) {
         return;
     }
-    const std::optional<ChosenFile> chosen = ChooseSaveFile(Window(), PatchFileFilters());
+    const std::optional<ChosenFile> chosen =
+        ActivePrompts().ChooseSaveFile(Window(), PatchFileFilters());
     if (!chosen) {
         return;
     }
@@ -387,13 +387,13 @@ void COrvantaDlg::OnApplyPatch() {
     if (!RequireLoadedRom()) {
         return;
     }
-    const std::optional<QString> path = ChooseFile(Window(), kPatchFilter);
+    const std::optional<QString> path = ActivePrompts().ChooseFile(Window(), kPatchFilter);
     if (!path) {
         return;
     }
     const RomDocument::PatchOutcome outcome = document_.ApplyPatch(*path);
     if (!outcome.applied) {
-        ShowInformation(Window(), outcome.message, QStringLiteral("Apply Patch"));
+        ActivePrompts().ShowInformation(Window(), outcome.message, QStringLiteral("Apply Patch"));
     }
     AppendLog(outcome.message);
 }
@@ -420,7 +420,7 @@ void COrvantaDlg::OnCompareWith() {
     if (!RequireLoadedRom()) {
         return;
     }
-    const std::optional<QString> path = ChooseFile(Window(), kRomFilter);
+    const std::optional<QString> path = ActivePrompts().ChooseFile(Window(), kRomFilter);
     if (!path) {
         return;
     }
@@ -500,8 +500,8 @@ void COrvantaDlg::FillRecentMenu() {
 
 bool COrvantaDlg::RequireLoadedRom() {
     if (!g_romLoaded) {
-        ShowInformation(Window(), QStringLiteral("Open a ROM file first"),
-                        QStringLiteral("No ROM File Opened"));
+        ActivePrompts().ShowInformation(Window(), QStringLiteral("Open a ROM file first"),
+                                        QStringLiteral("No ROM File Opened"));
     }
     return g_romLoaded;
 }

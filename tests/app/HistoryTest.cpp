@@ -4,6 +4,7 @@
 #include "monsters/MonsterEditorDlg.h"
 #include "rom/RomStore.h"
 #include "tests/support/DialogDriver.h"
+#include "tests/support/FakePrompts.h"
 #include "tests/support/MonsterFixture.h"
 #include "tests/support/RomFixture.h"
 #include "toolkit/LogPane.h"

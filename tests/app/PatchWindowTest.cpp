@@ -5,6 +5,7 @@
 #include "changes/IpsPatch.h"
 #include "rom/RomStore.h"
 #include "tests/support/DialogDriver.h"
+#include "tests/support/FakePrompts.h"
 #include "tests/support/RomFixture.h"
 #include "toolkit/LogPane.h"
 

@@ -6,6 +6,7 @@
 #include "shops/ShopInventoryEditor.h"
 #include "tests/app/EntryBytes.h"
 #include "tests/support/DialogDriver.h"
+#include "tests/support/FakePrompts.h"
 #include "tests/support/MonsterFixture.h"
 #include "tests/support/RomFixture.h"
 #include "toolkit/LogPane.h"

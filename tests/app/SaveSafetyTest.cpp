@@ -1,12 +1,12 @@
 #include "app/OrvantaDlg.h"
 #include "rom/RomStore.h"
 #include "tests/support/DialogDriver.h"
+#include "tests/support/FakePrompts.h"
 #include "tests/support/RomFixture.h"
 #ifndef _WIN32
 #include "tests/support/SyscallFaults.h"
 #endif
 #include "toolkit/LogPane.h"
-#include "toolkit/Question.h"
 
 #include <QAction>
 #include <QDir>
@@ -32,30 +32,14 @@ namespace {
 // Save ROM over a file another program changed, and Open ROM of a file whose save was cut short.
 class SaveSafetyTest : public ::testing::Test {
 protected:
-    struct Asked {
-        QString text;
-        QString caption;
-        QString yes;
-        QString no;
-    };
-
     void SetUp() override {
         fixture::ResetStore();
         ASSERT_TRUE(dir_.isValid());
-        previousQuestion_ =
-            SetQuestionFunction([this](QWidget*, const QString& text, const QString& caption,
-                                       const QString& yes, const QString& no) {
-                asked_.push_back({text, caption, yes, no});
-                return replace_;
-            });
         window_.Create();
         log_ = window_.Control<LogPane>(1003);
         ASSERT_NE(log_, nullptr);
     }
-    void TearDown() override {
-        SetQuestionFunction(previousQuestion_);
-        fixture::ResetStore();
-    }
+    void TearDown() override { fixture::ResetStore(); }
 
     void Command(int command, const QString& path) {
         prompts_.AnswerChooser(path);
@@ -83,9 +67,6 @@ protected:
 
     QTemporaryDir dir_;
     driver::FakePrompts prompts_;
-    QuestionFunction previousQuestion_;
-    std::vector<Asked> asked_;
-    bool replace_ = false;
     COrvantaDlg window_;
     LogPane* log_ = nullptr;
 };
@@ -99,21 +80,21 @@ TEST_F(SaveSafetyTest, SavingOverAnotherProgramsChangeAsksFirst) {
     RewriteAsAnotherProgramWould(path, theirs);
     const QString opened = log_->Text();
 
-    replace_ = false;
+    prompts_.AnswerEveryQuestion(false);
     Command(kCmdSaveRom, path);
-    ASSERT_EQ(asked_.size(), 1u);
-    EXPECT_EQ(asked_[0].text,
+    ASSERT_EQ(prompts_.asked.size(), 1u);
+    EXPECT_EQ(prompts_.asked[0].text,
               "rom.nes was changed by another program since it was opened. Replace it?");
-    EXPECT_EQ(asked_[0].caption, "Save ROM");
-    EXPECT_EQ(asked_[0].yes, "Replace");
-    EXPECT_EQ(asked_[0].no, "Cancel");
+    EXPECT_EQ(prompts_.asked[0].caption, "Save ROM");
+    EXPECT_EQ(prompts_.asked[0].yes, "Replace");
+    EXPECT_EQ(prompts_.asked[0].no, "Cancel");
     EXPECT_EQ(log_->Text(), opened);
     EXPECT_EQ(fixture::ReadFile(path), theirs);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"rom.nes"}));
 
-    replace_ = true;
+    prompts_.AnswerEveryQuestion(true);
     Command(kCmdSaveRom, path);
-    EXPECT_EQ(asked_.size(), 2u);
+    EXPECT_EQ(prompts_.asked.size(), 2u);
     EXPECT_EQ(log_->Text(), opened + "Saving ROM: \nFile Saved Successfully\n");
     EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(g_rom));
 
@@ -121,7 +102,7 @@ TEST_F(SaveSafetyTest, SavingOverAnotherProgramsChangeAsksFirst) {
     g_rom[0x34BD1] = 0x43;
     Command(kCmdSaveRom, path);
     Command(kCmdSaveRom, dir_.filePath("copy.nes"));
-    EXPECT_EQ(asked_.size(), 2u);
+    EXPECT_EQ(prompts_.asked.size(), 2u);
     EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(g_rom));
     EXPECT_EQ(fixture::ReadFile(dir_.filePath("copy.nes")), fixture::Bytes(g_rom));
 }
@@ -134,7 +115,7 @@ TEST_F(SaveSafetyTest, SavingToAnotherFileAsksNothingAfterTheOpenedOneChanged) {
     RewriteAsAnotherProgramWould(path, theirs);
 
     Command(kCmdSaveRom, dir_.filePath("mine.nes"));
-    EXPECT_TRUE(asked_.empty());
+    EXPECT_TRUE(prompts_.asked.empty());
     EXPECT_TRUE(log_->Text().contains("Saving ROM: \nFile Saved Successfully\n"));
     EXPECT_EQ(fixture::ReadFile(path), theirs);
 }
@@ -148,7 +129,7 @@ TEST_F(SaveSafetyTest, FileSaveAfterSavingUnderAnotherNameAsksWhenThatFileChange
     };
     for (const Case c : {Case{"an edit", false}, Case{"a patch", true}}) {
         SCOPED_TRACE(c.what);
-        asked_.clear();
+        prompts_.asked.clear();
         const QString a = dir_.filePath("a.nes");
         const QString b = dir_.filePath("b.nes");
         fixture::WriteFile(a, fixture::Bytes(fixture::PatternedImage(21)));
@@ -170,16 +151,16 @@ TEST_F(SaveSafetyTest, FileSaveAfterSavingUnderAnotherNameAsksWhenThatFileChange
         const QByteArray theirs = fixture::Bytes(fixture::PatternedImage(22));
         RewriteAsAnotherProgramWould(b, theirs);
 
-        replace_ = false;
+        prompts_.AnswerEveryQuestion(false);
         PressSave();
-        ASSERT_EQ(asked_.size(), 1u);
-        EXPECT_EQ(asked_[0].text,
+        ASSERT_EQ(prompts_.asked.size(), 1u);
+        EXPECT_EQ(prompts_.asked[0].text,
                   "b.nes was changed by another program since it was opened. Replace it?");
         EXPECT_EQ(fixture::ReadFile(b), theirs);
 
-        replace_ = true;
+        prompts_.AnswerEveryQuestion(true);
         PressSave();
-        EXPECT_EQ(asked_.size(), 2u);
+        EXPECT_EQ(prompts_.asked.size(), 2u);
         EXPECT_EQ(fixture::ReadFile(b), fixture::Bytes(g_rom));
         EXPECT_NE(fixture::ReadFile(a), fixture::Bytes(g_rom));
     }
