@@ -105,10 +105,10 @@ void ShowStep(QAction* action, bool possible, const QString& step, int plainStri
 COrvantaDlg::COrvantaDlg(std::optional<QString> romToOpen)
     : Dialog(kMainTemplate),
       armorEditor_(g_rom, g_romPristine),
-      monsterEditor_(g_rom, g_romPristine),
+      monsterEditor_(g_rom),
       weaponEditor_(g_rom, g_romPristine),
       goldDropEditor_(g_rom, g_romPristine),
-      shopEditor_(g_rom, g_romPristine),
+      shopEditor_(g_rom),
       icon_(LoadAppIcon(kAppIcon)),
       editors_{
           {kCmdArmorEditor, QStringLiteral("armor"), &armorEditor_, &armorEditor_.Behaviour()},

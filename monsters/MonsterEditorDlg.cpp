@@ -29,7 +29,7 @@ constexpr std::array<int, kMonsterFieldCount> kFieldEdits = {
 
 }  // namespace
 
-CMonsterEditorDlg::CMonsterEditorDlg(RomImage& rom, const RomImage&, QWidget* parentWindow)
+CMonsterEditorDlg::CMonsterEditorDlg(RomImage& rom, QWidget* parentWindow)
     : Dialog(kTemplate, parentWindow),
       rom_(rom),
       behaviour_({[this](std::uint32_t v) { ShowMonster(v); },

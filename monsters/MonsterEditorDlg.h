@@ -48,9 +48,8 @@ public:
         kStone = 1086,
     };
 
-    // Works on `rom`, the working image. Every editor is handed the pristine image too; this one
-    // does not read it, as Reset Selection shows the record copy again.
-    CMonsterEditorDlg(RomImage& rom, const RomImage& pristine, QWidget* parentWindow = nullptr);
+    // Works on `rom`, the working image.
+    explicit CMonsterEditorDlg(RomImage& rom, QWidget* parentWindow = nullptr);
 
     // What the list does with entries: saves and resets are reported there.
     [[nodiscard]] TableEditorBehaviour& Behaviour() { return behaviour_; }
