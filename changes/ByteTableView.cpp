@@ -1,6 +1,6 @@
 #include "changes/ByteTableView.h"
 
-#include "editors/HexText.h"
+#include "common/HexText.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "editors/ByteTable.h"
 
-#include "editors/HexText.h"
+#include "common/HexText.h"
 
 FieldTexts ShowEntry(const ByteTable& table, const RomImage& rom, std::uint32_t value) {
     FieldTexts texts(table.FieldCount());

@@ -1,7 +1,7 @@
 #include "monsters/MonsterEditorDlg.h"
 
+#include "common/HexText.h"
 #include "editors/GoldDropTable.h"
-#include "editors/HexText.h"
 #include "monsters/MonsterBitFields.h"
 #include "monsters/MonsterCatalogue.h"
 #include "monsters/MonsterFieldNames.h"
