@@ -140,17 +140,10 @@ std::vector<std::size_t> MonsterTableView::FieldOffsets(const RomImage& image, s
                                                         int field) const {
     const auto index = static_cast<MonsterIndex>(entry);
     const MonsterRecord record = ReadMonsterRecord(image, index);
-    const int length = MonsterRecordLength(index);
-    const int wanted = Map()[field].recordField;
-    std::size_t position = record.Offset();
-    for (int k = 0; k < kMonsterFieldCount; ++k) {
-        if (!FieldPresent(length, record.values, k)) {
-            continue;
-        }
-        if (k == wanted) {
-            return {position};
-        }
-        ++position;
+    const std::optional<std::size_t> offset = LocateMonsterFields(
+        record.Offset(), MonsterRecordLength(index), record.values)[Map()[field].recordField];
+    if (offset) {
+        return {*offset};
     }
     return {};
 }
