@@ -2,8 +2,8 @@
 
 #include "changes/ChangesList.h"
 #include "changes/RomInfo.h"
+#include "common/HexText.h"
 #include "document/RomDocument.h"
-#include "editors/HexText.h"
 #include "toolkit/Dialog.h"
 #include "toolkit/ReportList.h"
 #include "toolkit/StaticText.h"

@@ -10,7 +10,6 @@
 #include "tables/TablesView.h"
 #include "toolkit/LogPane.h"
 #include "toolkit/Prompts.h"
-#include "toolkit/Question.h"
 #include "toolkit/ReportList.h"
 #include "toolkit/StaticText.h"
 
@@ -40,30 +39,30 @@ constexpr int kTablesTab = 1;
 const QString kRomFilter = QStringLiteral("NES ROM Files (*.nes)");
 const QString kPatchFilter = QStringLiteral("IPS and BPS Patches (*.ips *.bps)");
 
-QString OpenResultLine(RomFileResult result) {
+QString OpenResultLine(FileResult result) {
     switch (result) {
-        case kRomOk:
+        case kFileOk:
             return QStringLiteral("File Opened Successfully");
-        case kRomWrongLength:
+        case kFileWrongLength:
             return QStringLiteral(
                 "Error: File size incorrect. Closing. Note: This program requires a headered "
                 "ROM.");
-        case kRomCannotOpen:
-        case kRomChangedOnDisk:
+        case kFileCannotOpen:
+        case kFileChangedOnDisk:
             return QStringLiteral("Error Opening File");
-        case kRomIoError:
+        case kFileIoError:
             return QStringLiteral("Error Reading File");
     }
     return {};
 }
 
 // Saving has no length to check: it fails to open or fails to write.
-QString SaveResultLine(RomFileResult result) {
-    if (result == kRomOk) {
+QString SaveResultLine(FileResult result) {
+    if (result == kFileOk) {
         return QStringLiteral("File Saved Successfully");
     }
-    return result == kRomIoError ? QStringLiteral("Error Writing File")
-                                 : QStringLiteral("Error Opening File");
+    return result == kFileIoError ? QStringLiteral("Error Writing File")
+                                  : QStringLiteral("Error Opening File");
 }
 
 // A text shown in a menu entry as it is: its ampersands are not mnemonics.
@@ -106,10 +105,10 @@ void ShowStep(QAction* action, bool possible, const QString& step, int plainStri
 COrvantaDlg::COrvantaDlg(std::optional<QString> romToOpen)
     : Dialog(kMainTemplate),
       armorEditor_(g_rom, g_romPristine),
-      monsterEditor_(g_rom, g_romPristine),
+      monsterEditor_(g_rom),
       weaponEditor_(g_rom, g_romPristine),
       goldDropEditor_(g_rom, g_romPristine),
-      shopEditor_(g_rom, g_romPristine),
+      shopEditor_(g_rom),
       icon_(LoadAppIcon(kAppIcon)),
       editors_{
           {kCmdArmorEditor, QStringLiteral("armor"), &armorEditor_, &armorEditor_.Behaviour()},
@@ -280,7 +279,7 @@ void COrvantaDlg::OnOpenRom() {
     if (!MayCloseWorkingImage()) {
         return;
     }
-    const std::optional<QString> path = ChooseFile(Window(), kRomFilter);
+    const std::optional<QString> path = ActivePrompts().ChooseFile(Window(), kRomFilter);
     if (!path) {
         return;
     }
@@ -295,12 +294,12 @@ void COrvantaDlg::OpenRomAfterAsking(const QString& path) {
 
 void COrvantaDlg::OpenRom(const QString& path) {
     AppendLog(QStringLiteral("Opening ROM: "));
-    const RomFileResult result = document_.Open(path);
+    const FileResult result = document_.Open(path);
     AppendLog(OpenResultLine(result));
     if (const std::optional<QString> backup = InterruptedSaveBackup(path)) {
         AppendLog(InterruptedSaveLine(*backup));
     }
-    if (result == kRomOk) {
+    if (result == kFileOk) {
         AppendLog(OpenFileLine(document_.Path()));
         RememberRecent(document_.Path());
     }
@@ -316,7 +315,7 @@ void COrvantaDlg::OnSaveRom() {
     if (!RequireLoadedRom()) {
         return;
     }
-    const std::optional<QString> path = ChooseFile(Window(), kRomFilter);
+    const std::optional<QString> path = ActivePrompts().ChooseFile(Window(), kRomFilter);
     if (!path) {
         return;
     }
@@ -328,23 +327,23 @@ bool COrvantaDlg::SaveTo(const std::optional<QString>& path) {
     const auto save = [&](ChangedFile changed) {
         return path ? document_.SaveAs(*path, changed) : document_.Save(changed);
     };
-    RomFileResult result = save(ChangedFile::kRefuse);
-    if (result == kRomChangedOnDisk) {
+    FileResult result = save(ChangedFile::kRefuse);
+    if (result == kFileChangedOnDisk) {
         const QString target = !path ? before : path->isEmpty() ? g_romPath : *path;
         const QString name = QFileInfo(target).fileName();
-        if (!AskQuestion(Window(),
-                         QStringLiteral("%1 was changed by another program since it was opened. "
-                                        "Replace it?")
-                             .arg(name),
-                         QStringLiteral("Save ROM"), QStringLiteral("Replace"),
-                         QStringLiteral("Cancel"))) {
+        if (!ActivePrompts().AskQuestion(
+                Window(),
+                QStringLiteral("%1 was changed by another program since it was opened. "
+                               "Replace it?")
+                    .arg(name),
+                QStringLiteral("Save ROM"), QStringLiteral("Replace"), QStringLiteral("Cancel"))) {
             return false;
         }
         result = save(ChangedFile::kReplace);
     }
     AppendLog(QStringLiteral("Saving ROM: "));
     AppendLog(SaveResultLine(result));
-    if (result != kRomOk) {
+    if (result != kFileOk) {
         return false;
     }
     if (document_.LeftBackup()) {
@@ -362,7 +361,7 @@ bool COrvantaDlg::MayCloseWorkingImage() {
         return true;
     }
     const QString question = LoadResourceString(kSaveChangesString).arg(document_.FileName());
-    switch (AskSaveChanges(Window(), question, QStringLiteral("Orvanta"))) {
+    switch (ActivePrompts().AskSaveChanges(Window(), question, QStringLiteral("Orvanta"))) {
         case SaveChangesAnswer::Save:
             return SaveTo(std::nullopt);
         case SaveChangesAnswer::Discard:
@@ -377,7 +376,8 @@ void COrvantaDlg::OnCreatePatch() {
     if (!RequireLoadedRom()) {
         return;
     }
-    const std::optional<ChosenFile> chosen = ChooseSaveFile(Window(), PatchFileFilters());
+    const std::optional<ChosenFile> chosen =
+        ActivePrompts().ChooseSaveFile(Window(), PatchFileFilters());
     if (!chosen) {
         return;
     }
@@ -388,13 +388,13 @@ void COrvantaDlg::OnApplyPatch() {
     if (!RequireLoadedRom()) {
         return;
     }
-    const std::optional<QString> path = ChooseFile(Window(), kPatchFilter);
+    const std::optional<QString> path = ActivePrompts().ChooseFile(Window(), kPatchFilter);
     if (!path) {
         return;
     }
     const RomDocument::PatchOutcome outcome = document_.ApplyPatch(*path);
     if (!outcome.applied) {
-        ShowInformation(Window(), outcome.message, QStringLiteral("Apply Patch"));
+        ActivePrompts().ShowInformation(Window(), outcome.message, QStringLiteral("Apply Patch"));
     }
     AppendLog(outcome.message);
 }
@@ -421,15 +421,15 @@ void COrvantaDlg::OnCompareWith() {
     if (!RequireLoadedRom()) {
         return;
     }
-    const std::optional<QString> path = ChooseFile(Window(), kRomFilter);
+    const std::optional<QString> path = ActivePrompts().ChooseFile(Window(), kRomFilter);
     if (!path) {
         return;
     }
     auto image = std::make_unique<RomImage>();
     const RomFileRead read = ReadRomFile(*path, *image);
     const QString shown = QDir::toNativeSeparators(*path);
-    if (read.result != kRomOk) {
-        const QString reason = read.result == kRomWrongLength
+    if (read.result != kFileOk) {
+        const QString reason = read.result == kFileWrongLength
                                    ? QStringLiteral("it is not a ROM image of 0x60010 bytes")
                                    : QStringLiteral("it cannot be read");
         AppendLog(QStringLiteral("Not compared with %1: %2").arg(shown, reason));
@@ -505,8 +505,8 @@ void COrvantaDlg::FillRecentMenu() {
 
 bool COrvantaDlg::RequireLoadedRom() {
     if (!g_romLoaded) {
-        ShowInformation(Window(), QStringLiteral("Open a ROM file first"),
-                        QStringLiteral("No ROM File Opened"));
+        ActivePrompts().ShowInformation(Window(), QStringLiteral("Open a ROM file first"),
+                                        QStringLiteral("No ROM File Opened"));
     }
     return g_romLoaded;
 }

@@ -28,7 +28,7 @@ const RomImage& BenchImage() {
 void LoadBenchImage() {
     QByteArray bytes(reinterpret_cast<const char*>(BenchImage().data()), kRomSize);
     QBuffer device(&bytes);
-    if (!device.open(QIODevice::ReadOnly) || LoadRomFrom(device) != kRomOk) {
+    if (!device.open(QIODevice::ReadOnly) || LoadRomFrom(device) != kFileOk) {
         std::fprintf(stderr, "cannot load the bench image into the store\n");
         return;
     }

@@ -1,6 +1,7 @@
 #include "bench/BenchImage.h"
 #include "editors/ArmorEditorDlg.h"
 #include "editors/GoldDropEditor.h"
+#include "editors/NewEditor.h"
 #include "editors/WeaponEditorDlg.h"
 #include "monsters/MonsterEditorDlg.h"
 #include "shops/ShopInventoryEditor.h"
@@ -9,7 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <optional>
+#include <memory>
 
 namespace {
 
@@ -33,9 +34,9 @@ struct Shop {
 template <class Editor>
 void BM_OpenEditor(benchmark::State& state) {
     RomImage rom = BenchImage();
-    std::optional<typename Editor::Dialog> dialog;
+    std::unique_ptr<typename Editor::Dialog> dialog;
     for (auto _ : state) {
-        dialog.emplace(rom, BenchImage());
+        dialog = NewEditor<typename Editor::Dialog>(rom, BenchImage());
         dialog->Create();
         state.PauseTiming();
         dialog.reset();
@@ -47,10 +48,11 @@ void BM_OpenEditor(benchmark::State& state) {
 template <class Editor>
 void BM_ChangeSelection(benchmark::State& state) {
     RomImage rom = BenchImage();
-    typename Editor::Dialog dialog(rom, BenchImage());
-    dialog.Create();
-    dialog.template Control<CheckBox>(Editor::Dialog::kAutoSave)->SetCheck(true);
-    auto* list = dialog.template Control<TreeList>(Editor::Dialog::kList);
+    const std::unique_ptr<typename Editor::Dialog> dialog =
+        NewEditor<typename Editor::Dialog>(rom, BenchImage());
+    dialog->Create();
+    dialog->template Control<CheckBox>(Editor::Dialog::kAutoSave)->SetCheck(true);
+    auto* list = dialog->template Control<TreeList>(Editor::Dialog::kList);
     int row = 0;
     for (auto _ : state) {
         row = (row + 1) % list->topLevelItemCount();

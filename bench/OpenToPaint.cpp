@@ -3,6 +3,7 @@
 #include "app/OrvantaDlg.h"
 #include "bench/BenchImage.h"
 #include "bench/FirstPaint.h"
+#include "editors/NewEditor.h"
 #include "toolkit/DialogUnits.h"
 #include "toolkit/TreeList.h"
 
@@ -14,7 +15,7 @@ namespace {
 template <class Editor>
 std::unique_ptr<Dialog> Make() {
     static RomImage rom = BenchImage();
-    return std::make_unique<Editor>(rom, BenchImage());
+    return NewEditor<Editor>(rom, BenchImage());
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "changes/ByteTableView.h"
 
-#include "editors/HexText.h"
-
 namespace {
 
 std::vector<TableField> ByteFields(std::span<const std::string_view> names) {
@@ -23,10 +21,11 @@ std::vector<TableEntry> ByteTableView::Entries(const RomImage& /*image*/) const 
 }
 
 FieldValues ByteTableView::Read(const RomImage& image, std::uint32_t entry) const {
+    const FieldBytes bytes = ShowEntry(table_, image, entry);
     FieldValues values(Fields().size());
-    for (int field = 0; field < table_.FieldCount(); ++field) {
-        if (const auto offset = table_.FieldOffset(entry, field)) {
-            values[field] = image[*offset];
+    for (std::size_t field = 0; field < bytes.size(); ++field) {
+        if (bytes[field]) {
+            values[field] = *bytes[field];
         }
     }
     return values;
@@ -41,15 +40,12 @@ std::vector<std::size_t> ByteTableView::FieldOffsets(const RomImage& /*image*/, 
 }
 
 void ByteTableView::Write(RomImage& image, std::uint32_t entry, const FieldValues& edits) const {
-    // The texts the editor's fields would hold: the entry as shown, with the given values typed.
-    const FieldTexts shown = ShowEntry(table_, image, entry);
-    QStringList texts;
+    // The given values are checked against the fields' maximum, 0xFF, before they come here.
+    FieldBytes bytes(table_.FieldCount());
     for (int field = 0; field < table_.FieldCount(); ++field) {
         if (edits[field]) {
-            texts.append(FormatHex(*edits[field]));
-        } else {
-            texts.append(shown[field].value_or(QString()));
+            bytes[field] = static_cast<std::uint8_t>(*edits[field]);
         }
     }
-    SaveEntry(table_, image, entry, texts);
+    SaveEntry(table_, image, entry, bytes);
 }

@@ -3,9 +3,9 @@
 #include "changes/ByteTableView.h"
 #include "changes/MonsterTableView.h"
 #include "changes/ShopTableView.h"
+#include "common/HexText.h"
 #include "editors/ArmorTable.h"
 #include "editors/GoldDropTable.h"
-#include "editors/HexText.h"
 #include "editors/WeaponTable.h"
 
 int GameTable::FieldIndex(QStringView name) const {

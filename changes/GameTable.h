@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/TableEntry.h"
+#include "common/TableEntry.h"
 #include "rom/RomStore.h"
 
 #include <QString>

@@ -12,25 +12,25 @@
 
 namespace {
 
-// What a view field stands for: a whole record field, or one part of field 20.
+// What a view field stands for: a whole record field, or one part of kResistanceField.
 enum class FieldPiece { kWhole, kResistance, kGoldDrop };
 
 struct ViewField {
     int recordField;
     FieldPiece piece;
-    std::uint8_t bit = 0;  // the resistance bit
+    std::size_t resistance = 0;  // the position in kResistances
 };
 
-// The record fields in order, with field 20 replaced by its five controls.
+// The record fields in order, with kResistanceField replaced by its five controls.
 std::vector<ViewField> ViewFields() {
     std::vector<ViewField> fields;
     for (int k = 0; k < kMonsterFieldCount; ++k) {
-        if (k != kUnlabelledMonsterField) {
+        if (k != kResistanceField) {
             fields.push_back({k, FieldPiece::kWhole});
             continue;
         }
-        for (std::size_t r = 0; r < kResistanceNames.size(); ++r) {
-            fields.push_back({k, FieldPiece::kResistance, static_cast<std::uint8_t>(1u << r)});
+        for (std::size_t r = 0; r < kResistances.size(); ++r) {
+            fields.push_back({k, FieldPiece::kResistance, r});
         }
         fields.push_back({k, FieldPiece::kGoldDrop});
     }
@@ -48,14 +48,13 @@ QString Latin1(std::string_view text) {
 
 std::vector<TableField> NamedFields() {
     std::vector<TableField> fields;
-    std::size_t resistance = 0;
     for (const ViewField& field : Map()) {
         switch (field.piece) {
             case FieldPiece::kWhole:
                 fields.push_back({Latin1(kMonsterFieldNames[field.recordField]), 0xFF});
                 break;
             case FieldPiece::kResistance:
-                fields.push_back({Latin1(kResistanceNames[resistance++]), 1});
+                fields.push_back({Latin1(kResistances[field.resistance].name), 1});
                 break;
             case FieldPiece::kGoldDrop:
                 fields.push_back({Latin1(kGoldDropName), 0x0F});
@@ -68,7 +67,7 @@ std::vector<TableField> NamedFields() {
 std::uint32_t PartValue(const ViewField& field, std::uint8_t byte) {
     switch (field.piece) {
         case FieldPiece::kResistance:
-            return IsBitSet(byte, field.bit) ? 1 : 0;
+            return IsBitSet(byte, kResistances[field.resistance].bit) ? 1 : 0;
         case FieldPiece::kGoldDrop:
             return GoldDropIndex(byte);
         case FieldPiece::kWhole:
@@ -80,7 +79,7 @@ std::uint32_t PartValue(const ViewField& field, std::uint8_t byte) {
 std::uint8_t WithPart(const ViewField& field, std::uint8_t byte, std::uint32_t value) {
     switch (field.piece) {
         case FieldPiece::kResistance:
-            return WithBit(byte, field.bit, value != 0);
+            return WithBit(byte, kResistances[field.resistance].bit, value != 0);
         case FieldPiece::kGoldDrop:
             return ComposeField20(byte & kResistanceMask, static_cast<std::uint8_t>(value));
         case FieldPiece::kWhole:
@@ -161,17 +160,10 @@ std::vector<std::size_t> MonsterTableView::FieldOffsets(const RomImage& image, s
                                                         int field) const {
     const auto index = static_cast<MonsterIndex>(entry);
     const MonsterRecord record = ReadMonsterRecord(image, index);
-    const int length = MonsterRecordLength(index);
-    const int wanted = Map()[field].recordField;
-    std::size_t position = record.Offset();
-    for (int k = 0; k < kMonsterFieldCount; ++k) {
-        if (!FieldPresent(length, record.values, k)) {
-            continue;
-        }
-        if (k == wanted) {
-            return {position};
-        }
-        ++position;
+    const std::optional<std::size_t> offset = LocateMonsterFields(
+        record.Offset(), MonsterRecordLength(index), record.values)[Map()[field].recordField];
+    if (offset) {
+        return {*offset};
     }
     return {};
 }

@@ -2,7 +2,7 @@
 
 #include "changes/GameTable.h"
 #include "changes/TableText.h"
-#include "editors/HexText.h"
+#include "common/HexText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #include "changes/TableText.h"
 
 #include "changes/CsvText.h"
-#include "editors/HexText.h"
+#include "common/HexText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

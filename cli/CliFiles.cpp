@@ -18,11 +18,11 @@ QString Shown(const QString& path) {
 }
 
 // Why a file or standard input could not be read whole; every reading command words it so.
-QString ReadFailure(const QString& path, RomFileResult result) {
+QString ReadFailure(const QString& path, FileResult result) {
     switch (result) {
-        case kRomWrongLength:
+        case kFileWrongLength:
             return QStringLiteral("%1 is larger than %2 bytes").arg(Shown(path)).arg(kMaxInputSize);
-        case kRomIoError:
+        case kFileIoError:
             return QStringLiteral("cannot read %1: reading failed").arg(Shown(path));
         default:
             return QStringLiteral("cannot open %1: it is not a regular file, or it cannot be read")
@@ -32,14 +32,14 @@ QString ReadFailure(const QString& path, RomFileResult result) {
 
 // Why a file could not be written; every writing command words it so. A failed save changed
 // nothing.
-QString WriteFailure(const QString& path, RomFileResult result) {
+QString WriteFailure(const QString& path, FileResult result) {
     switch (result) {
-        case kRomChangedOnDisk:
+        case kFileChangedOnDisk:
             return QStringLiteral(
                        "%1 was changed by another program while this command ran; it was not "
                        "written")
                 .arg(path);
-        case kRomIoError:
+        case kFileIoError:
             return QStringLiteral(
                        "cannot write %1: writing failed (is the disk full?); the file "
                        "was not changed")
@@ -82,7 +82,7 @@ void Replace(const QString& path, const char* data, std::size_t size,
         throw CliError(QStringLiteral("cannot write %1: it is a folder").arg(path));
     }
     const SavedFile saved = ReplaceFile(path, data, size, input);
-    if (saved.result != kRomOk) {
+    if (saved.result != kFileOk) {
         throw CliError(WriteFailure(path, saved.result));
     }
     if (saved.leftBackup) {
@@ -104,7 +104,7 @@ Input ReadInput(const QString& path) {
     }
     WholeFile whole =
         IsStdio(path) ? ReadStandardInput(kMaxInputSize) : ReadWholeFile(path, kMaxInputSize);
-    if (whole.result != kRomOk) {
+    if (whole.result != kFileOk) {
         throw CliError(ReadFailure(path, whole.result));
     }
     return {std::move(whole.bytes), std::move(whole.file)};
@@ -128,26 +128,26 @@ InputRom LoadRom(const QString& path) {
     RomFileRead read;
     if (IsStdio(path)) {
         const WholeFile whole = ReadStandardInput(kMaxInputSize);
-        if (whole.result != kRomOk) {
+        if (whole.result != kFileOk) {
             throw CliError(ReadFailure(path, whole.result));
         }
         read.size = whole.bytes.size();
-        read.result = read.size == static_cast<qint64>(kRomSize) ? kRomOk : kRomWrongLength;
-        if (read.result == kRomOk) {
+        read.result = read.size == static_cast<qint64>(kRomSize) ? kFileOk : kFileWrongLength;
+        if (read.result == kFileOk) {
             std::copy(whole.bytes.begin(), whole.bytes.end(), rom.image.begin());
         }
     } else {
         RequireFile(path);
         read = ReadRomFile(path, rom.image);
     }
-    if (read.result == kRomWrongLength) {
+    if (read.result == kFileWrongLength) {
         throw CliError(QStringLiteral("%1 is %2 bytes long, not a ROM image of %3 (0x%4) bytes")
                            .arg(Shown(path))
                            .arg(read.size)
                            .arg(kRomSize)
                            .arg(kRomSize, 0, 16));
     }
-    if (read.result != kRomOk) {
+    if (read.result != kFileOk) {
         throw CliError(ReadFailure(path, read.result));
     }
     rom.file = std::move(read.file);

@@ -38,9 +38,9 @@ RomDocument::~RomDocument() {
     history_.disconnect(this);
 }
 
-RomFileResult RomDocument::Open(const QString& path) {
+FileResult RomDocument::Open(const QString& path) {
     RomFileRead loaded = LoadRomFileAsSeen(path);
-    if (loaded.result == kRomOk) {
+    if (loaded.result == kFileOk) {
         path_ = QFileInfo(path).absoluteFilePath();
         known_ = std::move(loaded.file);
         KeepSaved();
@@ -59,10 +59,10 @@ void RomDocument::KeepSaved() {
     savedCrc_ = Crc32WithoutHeader(g_rom);
 }
 
-RomFileResult RomDocument::SaveAs(const QString& path, ChangedFile changed) {
+FileResult RomDocument::SaveAs(const QString& path, ChangedFile changed) {
     SavedFile saved = SaveRomFileOver(path, known_, changed);
     leftBackup_ = saved.leftBackup;
-    if (saved.result != kRomOk) {
+    if (saved.result != kFileOk) {
         return saved.result;
     }
     const QString written = QFileInfo(path.isEmpty() ? g_romPath : path).absoluteFilePath();
@@ -77,7 +77,7 @@ RomFileResult RomDocument::SaveAs(const QString& path, ChangedFile changed) {
         history_.setClean();
         emit FileChanged();
     }
-    return kRomOk;
+    return kFileOk;
 }
 
 bool RomDocument::RecordStep(const QString& name) {
@@ -98,11 +98,11 @@ bool RomDocument::Change(const QString& name, const std::function<void(RomImage&
 RomDocument::PatchOutcome RomDocument::ApplyPatch(const QString& path) {
     const WholeFile read = ReadWholeFile(path, kMaxInputSize);
     switch (read.result) {
-        case kRomOk:
+        case kFileOk:
             break;
-        case kRomWrongLength:
+        case kFileWrongLength:
             return {false, Refused(path, QStringLiteral("the file is too large for a patch"))};
-        case kRomIoError:
+        case kFileIoError:
             return {false, Refused(path, QStringLiteral("the file cannot be read"))};
         default:
             return {false, Refused(path, QStringLiteral("the file cannot be opened"))};
@@ -121,11 +121,11 @@ RomDocument::PatchOutcome RomDocument::ApplyPatch(const QString& path) {
 QString RomDocument::CreatePatch(const QString& path, PatchFormat format) const {
     const QByteArray patch = ::CreatePatch(format, g_romPristine, g_rom);
     switch (ReplaceFile(path, patch.constData(), static_cast<std::size_t>(patch.size())).result) {
-        case kRomOk:
+        case kFileOk:
             return QStringLiteral("Patch written: %1 (%2, %3 bytes)")
                 .arg(path, FormatName(format))
                 .arg(patch.size());
-        case kRomIoError:
+        case kFileIoError:
             return QStringLiteral("Error Writing Patch: ") + path;
         default:
             return QStringLiteral("Error Opening Patch File: ") + path;

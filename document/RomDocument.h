@@ -25,16 +25,14 @@ public:
 
     // Loads `path` into the store. The history starts afresh, also after a failure, which leaves
     // no file open.
-    RomFileResult Open(const QString& path);
+    FileResult Open(const QString& path);
     // Writes the working image to `path`, which the document then belongs to (identity and all).
     // An empty `path` writes to the loaded file (g_romPath) and moves nothing. A target that is
     // the document's file, changed on the disk by another program since, is left untouched with
-    // kRomChangedOnDisk unless `changed` says to replace it.
-    RomFileResult SaveAs(const QString& path, ChangedFile changed = ChangedFile::kRefuse);
+    // kFileChangedOnDisk unless `changed` says to replace it.
+    FileResult SaveAs(const QString& path, ChangedFile changed = ChangedFile::kRefuse);
     // File, Save: writes the working image back to the document's file.
-    RomFileResult Save(ChangedFile changed = ChangedFile::kRefuse) {
-        return SaveAs(path_, changed);
-    }
+    FileResult Save(ChangedFile changed = ChangedFile::kRefuse) { return SaveAs(path_, changed); }
 
     // The backup of the old file that the last successful save wrote in place and could not
     // remove; nothing when it left none.

@@ -1,31 +1,27 @@
 #include "editors/ByteTable.h"
 
-#include "editors/HexText.h"
-
-FieldTexts ShowEntry(const ByteTable& table, const RomImage& rom, std::uint32_t value) {
-    FieldTexts texts(table.FieldCount());
+FieldBytes ShowEntry(const ByteTable& table, const RomImage& rom, std::uint32_t value) {
+    FieldBytes bytes(table.FieldCount());
     for (int field = 0; field < table.FieldCount(); ++field) {
         if (const auto offset = table.FieldOffset(value, field)) {
-            texts[field] = FormatHexByte(rom[*offset]);
+            bytes[field] = rom[*offset];
         }
     }
-    return texts;
+    return bytes;
 }
 
 void SaveEntry(const ByteTable& table, RomImage& rom, std::uint32_t value,
-               const QStringList& texts) {
-    for (int field = 0; field < table.FieldCount() && field < texts.size(); ++field) {
+               const FieldBytes& bytes) {
+    const int given = static_cast<int>(bytes.size());
+    for (int field = 0; field < table.FieldCount() && field < given; ++field) {
         const auto offset = table.FieldOffset(value, field);
-        if (!offset) {
-            continue;
-        }
-        if (const auto byte = ParseHexByte(texts[field])) {
-            rom[*offset] = *byte;
+        if (offset && bytes[field]) {
+            rom[*offset] = *bytes[field];
         }
     }
 }
 
-FieldTexts ResetEntry(const ByteTable& table, RomImage& rom, const RomImage& pristine,
+FieldBytes ResetEntry(const ByteTable& table, RomImage& rom, const RomImage& pristine,
                       std::uint32_t value) {
     if (table.Reset() == ResetVariant::Restore) {
         for (int field = 0; field < table.FieldCount(); ++field) {

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "editors/TableEntry.h"
+#include "common/TableEntry.h"
 #include "rom/RomStore.h"
-
-#include <QString>
-#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
@@ -31,18 +28,18 @@ public:
     [[nodiscard]] virtual ResetVariant Reset() const = 0;
 };
 
-// A text per data field; none where the field gets no new text.
-using FieldTexts = std::vector<std::optional<QString>>;
+// A byte per data field, in field order; none where the field does not apply to the entry, or
+// gets no new value.
+using FieldBytes = std::vector<std::optional<std::uint8_t>>;
 
-// The entry's bytes of `rom` as field texts.
-[[nodiscard]] FieldTexts ShowEntry(const ByteTable& table, const RomImage& rom,
+// The entry's bytes of `rom`.
+[[nodiscard]] FieldBytes ShowEntry(const ByteTable& table, const RomImage& rom,
                                    std::uint32_t value);
 
-// Writes each applicable field's text into its byte. A text that holds no number leaves its
-// byte as it was; fields that do not apply are not read.
-void SaveEntry(const ByteTable& table, RomImage& rom, std::uint32_t value,
-               const QStringList& texts);
+// Writes each applicable field's given byte; a field given none keeps its byte, and fields that
+// do not apply are not read.
+void SaveEntry(const ByteTable& table, RomImage& rom, std::uint32_t value, const FieldBytes& bytes);
 
-// Performs the table's reset variant and gives the texts to show.
-[[nodiscard]] FieldTexts ResetEntry(const ByteTable& table, RomImage& rom, const RomImage& pristine,
+// Performs the table's reset variant and gives the bytes to show.
+[[nodiscard]] FieldBytes ResetEntry(const ByteTable& table, RomImage& rom, const RomImage& pristine,
                                     std::uint32_t value);

@@ -1,27 +1,29 @@
 #include "editors/ByteTableFields.h"
 
+#include "common/HexText.h"
 #include "toolkit/EditControl.h"
 
 void ByteTableFields::Show(std::uint32_t value) {
-    SetTexts(ShowEntry(table_, rom_, value));
+    ShowBytes(ShowEntry(table_, rom_, value));
 }
 
 void ByteTableFields::Save(std::uint32_t value) {
-    QStringList texts;
+    // A text that holds no number gives no byte.
+    FieldBytes bytes;
     for (const EditControl* field : fields_) {
-        texts.append(field->Text());
+        bytes.push_back(ParseHexByte(field->Text()));
     }
-    SaveEntry(table_, rom_, value, texts);
+    SaveEntry(table_, rom_, value, bytes);
 }
 
 void ByteTableFields::Reset(std::uint32_t value) {
-    SetTexts(ResetEntry(table_, rom_, pristine_, value));
+    ShowBytes(ResetEntry(table_, rom_, pristine_, value));
 }
 
-void ByteTableFields::SetTexts(const FieldTexts& texts) {
-    for (std::size_t i = 0; i < fields_.size() && i < texts.size(); ++i) {
-        if (texts[i]) {
-            fields_[i]->SetText(*texts[i]);
+void ByteTableFields::ShowBytes(const FieldBytes& bytes) {
+    for (std::size_t i = 0; i < fields_.size() && i < bytes.size(); ++i) {
+        if (bytes[i]) {
+            fields_[i]->SetText(FormatHexByte(*bytes[i]));
         }
     }
 }

@@ -22,7 +22,7 @@ public:
     void Reset(std::uint32_t value);
 
 private:
-    void SetTexts(const FieldTexts& texts);
+    void ShowBytes(const FieldBytes& bytes);
 
     const ByteTable& table_;
     RomImage& rom_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/TableEntry.h"
+#include "common/TableEntry.h"
 #include "toolkit/TreeList.h"
 
 #include <QObject>

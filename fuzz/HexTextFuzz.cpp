@@ -1,4 +1,4 @@
-#include "editors/HexText.h"
+#include "common/HexText.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/HexReference.h"
 

@@ -1,9 +1,10 @@
 #include "monsters/MonsterEditorDlg.h"
 
+#include "common/HexText.h"
 #include "editors/GoldDropTable.h"
-#include "editors/HexText.h"
 #include "monsters/MonsterBitFields.h"
 #include "monsters/MonsterCatalogue.h"
+#include "monsters/MonsterFieldNames.h"
 #include "monsters/MonsterFieldText.h"
 #include "monsters/MonsterInfoPanel.h"
 #include "toolkit/CheckBox.h"
@@ -20,19 +21,15 @@ namespace {
 constexpr int kTemplate = 130;
 constexpr int kAppIcon = 128;
 
-// The edit of each field, by field number; 0 for field 20.
+// The edit of each field, by field number; 0 for kResistanceField.
 constexpr std::array<int, kMonsterFieldCount> kFieldEdits = {
     1004, 1005, 1006, 1010, 1014, 1013, 1015, 1024, 1008, 1009, 1025, 1011, 1012, 1026, 1027, 1028,
     1029, 1030, 1031, 1032, 0,    1034, 1035, 1037, 1038, 1039, 1040, 1041, 1042, 1043, 1044,
 };
 
-// The bit of field 20 behind each resistance box, in the order of resistances_.
-constexpr std::array<std::uint8_t, 4> kResistanceBits = {kEarthBit, kFireBit, kWaterBit,
-                                                         kThunderBit};
-
 }  // namespace
 
-CMonsterEditorDlg::CMonsterEditorDlg(RomImage& rom, const RomImage&, QWidget* parentWindow)
+CMonsterEditorDlg::CMonsterEditorDlg(RomImage& rom, QWidget* parentWindow)
     : Dialog(kTemplate, parentWindow),
       rom_(rom),
       behaviour_({[this](std::uint32_t v) { ShowMonster(v); },
@@ -106,7 +103,7 @@ void CMonsterEditorDlg::ShowMonster(std::uint32_t value) {
     indexText_->SetText(info.index);
     note_->SetText(MonsterNote(index));
     // Setting the texts of fields 12, 18 and 21 runs their handlers, which fill the derived
-    // controls; field 20 comes last.
+    // controls; kResistanceField comes last.
     for (int field = 0; field < kMonsterFieldCount; ++field) {
         if (field != kResistanceField) {
             ShowField(index, field);
@@ -150,12 +147,13 @@ void CMonsterEditorDlg::ShowField(MonsterIndex index, int field) {
 
 void CMonsterEditorDlg::ShowResistancesAndGoldDrop(MonsterIndex index) {
     const bool present = records_.FieldPresent(index, kResistanceField);
-    const std::uint8_t field20 = present ? records_.Record(index).values[kResistanceField] : 0;
+    const std::uint8_t resistanceField =
+        present ? records_.Record(index).values[kResistanceField] : 0;
     for (std::size_t i = 0; i < resistances_.size(); ++i) {
-        resistances_[i]->SetCheck(IsBitSet(field20, kResistanceBits[i]));
+        resistances_[i]->SetCheck(IsBitSet(resistanceField, kResistances[i].bit));
         resistances_[i]->Enable(present);
     }
-    goldDrop_->SetCurSel(present ? GoldDropIndex(field20) : -1);
+    goldDrop_->SetCurSel(present ? GoldDropIndex(resistanceField) : -1);
     goldDrop_->Enable(present);
 }
 
@@ -173,7 +171,7 @@ void CMonsterEditorDlg::SaveMonster(std::uint32_t value) {
 std::uint8_t CMonsterEditorDlg::ComposedResistancesAndGoldDrop() const {
     std::uint8_t resistances = 0;
     for (std::size_t i = 0; i < resistances_.size(); ++i) {
-        resistances = WithBit(resistances, kResistanceBits[i], resistances_[i]->IsChecked());
+        resistances = WithBit(resistances, kResistances[i].bit, resistances_[i]->IsChecked());
     }
     // No gold drop selected counts as entry 0.
     const int goldDrop = std::max(goldDrop_->GetCurSel(), 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/TableEditorBehaviour.h"
+#include "monsters/MonsterFieldNames.h"
 #include "monsters/MonsterLinkedWidgets.h"
 #include "monsters/MonsterRecordCopy.h"
 #include "toolkit/Dialog.h"
@@ -47,9 +48,8 @@ public:
         kStone = 1086,
     };
 
-    // Works on `rom`, the working image. Every editor is handed the pristine image too; this one
-    // does not read it, as Reset Selection shows the record copy again.
-    CMonsterEditorDlg(RomImage& rom, const RomImage& pristine, QWidget* parentWindow = nullptr);
+    // Works on `rom`, the working image.
+    explicit CMonsterEditorDlg(RomImage& rom, QWidget* parentWindow = nullptr);
 
     // What the list does with entries: saves and resets are reported there.
     [[nodiscard]] TableEditorBehaviour& Behaviour() { return behaviour_; }
@@ -76,7 +76,7 @@ private:
     QIcon icon_;
 
     TreeList* list_ = nullptr;
-    // By field number; field 20 has no edit of its own.
+    // By field number; kResistanceField has no edit of its own.
     std::array<EditControl*, kMonsterFieldCount> fieldEdits_{};
     EditControl* levelComponent_ = nullptr;
     EditControl* actualExperience_ = nullptr;
@@ -85,8 +85,8 @@ private:
     StaticText* offsetText_ = nullptr;
     StaticText* lengthText_ = nullptr;
     StaticText* note_ = nullptr;
-    // Earth, Fire, Water, Thunder.
-    std::array<CheckBox*, 4> resistances_{};
+    // In the order of kResistances.
+    std::array<CheckBox*, kResistances.size()> resistances_{};
     CheckBox* poison_ = nullptr;
     CheckBox* paralysis_ = nullptr;
     CheckBox* curse_ = nullptr;

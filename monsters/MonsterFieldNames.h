@@ -1,14 +1,13 @@
 #pragma once
 
+#include "monsters/MonsterBitFields.h"
 #include "monsters/MonsterTable.h"
 
 #include <array>
 #include <string_view>
 
-// The labels the monster editor shows for a record's fields. Field 20 has no data field of its
-// own: its bits are shown by the four resistance boxes and the gold drop selector.
-
-inline constexpr int kUnlabelledMonsterField = 20;
+// The labels the monster editor shows for a record's fields. kResistanceField has no data field
+// of its own: its bits are shown by the four resistance boxes and the gold drop selector.
 
 inline constexpr std::array<std::string_view, kMonsterFieldCount> kMonsterFieldNames = {
     "Unknown 1",
@@ -44,7 +43,19 @@ inline constexpr std::array<std::string_view, kMonsterFieldCount> kMonsterFieldN
     "Unknown 26",
 };
 
-// The resistance boxes, in the order of their bits in field 20, and the gold drop selector.
-inline constexpr std::array<std::string_view, 4> kResistanceNames = {"Earth", "Fire", "Water",
-                                                                     "Thunder"};
+// A resistance box: its label and its bit of kResistanceField.
+struct MonsterResistance {
+    std::string_view name;
+    std::uint8_t bit;
+};
+
+// The resistance boxes in the order they are shown, which is the order of their bits.
+inline constexpr std::array<MonsterResistance, 4> kResistances = {{
+    {"Earth", kEarthBit},
+    {"Fire", kFireBit},
+    {"Water", kWaterBit},
+    {"Thunder", kThunderBit},
+}};
+
+// The gold drop selector, shown after the resistance boxes.
 inline constexpr std::string_view kGoldDropName = "Gold Drop";

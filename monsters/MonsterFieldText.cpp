@@ -1,6 +1,6 @@
 #include "monsters/MonsterFieldText.h"
 
-#include "editors/HexText.h"
+#include "common/HexText.h"
 
 #include <QString>
 

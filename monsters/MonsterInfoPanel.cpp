@@ -1,6 +1,6 @@
 #include "monsters/MonsterInfoPanel.h"
 
-#include "editors/HexText.h"
+#include "common/HexText.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "monsters/MonsterLinkedFields.h"
 
-#include "editors/HexText.h"
+#include "common/HexText.h"
 #include "monsters/MonsterBitFields.h"
 #include "monsters/MonsterExperience.h"
 

@@ -18,21 +18,27 @@ void MonsterRecordCopy::Save(RomImage& image, MonsterIndex index, const MonsterF
     const int length = MonsterRecordLength(index);
     const MonsterValues shown = records_[index].values;
     MonsterValues& values = records_[index].values;
-    std::size_t position = records_[index].Offset();
-    // Field 10 comes before every field whose presence it decides, so the walk follows the
-    // layout of the values being saved.
+    // The layout field is in the shown layout whenever the record reaches it; its saved value
+    // selects the layout the record is written in.
+    if (::FieldPresent(length, shown, kLayoutField) && bytes[kLayoutField]) {
+        values[kLayoutField] = *bytes[kLayoutField];
+    }
+    const std::size_t begin = records_[index].Offset();
+    std::size_t end = begin;
+    const MonsterFieldOffsets offsets = LocateMonsterFields(begin, length, values);
     for (int field = 0; field < kMonsterFieldCount; ++field) {
-        if (!::FieldPresent(length, values, field)) {
+        if (!offsets[field]) {
             continue;
         }
         if (!::FieldPresent(length, shown, field)) {
-            values[field] = image[position];
+            values[field] = image[*offsets[field]];
         } else if (bytes[field]) {
             values[field] = *bytes[field];
         }
-        image[position++] = values[field];
+        image[*offsets[field]] = values[field];
+        end = *offsets[field] + 1;
     }
-    RereadOverlapping(image, index, records_[index].Offset(), position);
+    RereadOverlapping(image, index, begin, end);
 }
 
 void MonsterRecordCopy::RereadOverlapping(const RomImage& image, MonsterIndex saved,

@@ -48,8 +48,17 @@ bool FieldPresent(int length, const MonsterValues& values, int field) {
     return position < length;
 }
 
-// Both directions walk the fields in order: the present ones occupy consecutive bytes from the
-// record's start, and field 10 is reached before the fields whose presence it decides.
+MonsterFieldOffsets LocateMonsterFields(std::size_t recordOffset, int length,
+                                        const MonsterValues& values) {
+    MonsterFieldOffsets offsets{};
+    std::size_t position = recordOffset;
+    for (int field = 0; field < kMonsterFieldCount; ++field) {
+        if (FieldPresent(length, values, field)) {
+            offsets[field] = position++;
+        }
+    }
+    return offsets;
+}
 
 MonsterRecord ReadMonsterRecord(const RomImage& image, MonsterIndex index) {
     return ReadMonsterRecordAt(image, index, MonsterPointer(image, index));
@@ -60,21 +69,25 @@ MonsterRecord ReadMonsterRecordAt(const RomImage& image, MonsterIndex index,
     MonsterRecord record;
     record.pointer = pointer;
     const int length = MonsterRecordLength(index);
-    std::size_t position = record.Offset();
+    // The fields up to the layout field are in every layout, so it lies at its own number.
+    if (length > kLayoutField) {
+        record.values[kLayoutField] = image[record.Offset() + kLayoutField];
+    }
+    const MonsterFieldOffsets offsets = LocateMonsterFields(record.Offset(), length, record.values);
     for (int field = 0; field < kMonsterFieldCount; ++field) {
-        if (FieldPresent(length, record.values, field)) {
-            record.values[field] = image[position++];
+        if (offsets[field]) {
+            record.values[field] = image[*offsets[field]];
         }
     }
     return record;
 }
 
 void WriteMonsterRecord(RomImage& image, MonsterIndex index, const MonsterRecord& record) {
-    const int length = MonsterRecordLength(index);
-    std::size_t position = record.Offset();
+    const MonsterFieldOffsets offsets =
+        LocateMonsterFields(record.Offset(), MonsterRecordLength(index), record.values);
     for (int field = 0; field < kMonsterFieldCount; ++field) {
-        if (FieldPresent(length, record.values, field)) {
-            image[position++] = record.values[field];
+        if (offsets[field]) {
+            image[*offsets[field]] = record.values[field];
         }
     }
 }

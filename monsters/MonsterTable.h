@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 // The monster pointer table and the monster records it points to.
 
@@ -58,6 +59,14 @@ struct MonsterRecord {
 // True when field `field` has a byte in a record of `length` bytes laid out as its layout field
 // selects.
 [[nodiscard]] bool FieldPresent(int length, const MonsterValues& values, int field);
+
+// The image offset of each field's byte in a record; none for a field the layout has no byte for.
+using MonsterFieldOffsets = std::array<std::optional<std::size_t>, kMonsterFieldCount>;
+
+// Where the fields of a record of `length` bytes from `recordOffset` lie, laid out as the layout
+// field of `values` selects: the present fields occupy consecutive bytes, in field order.
+[[nodiscard]] MonsterFieldOffsets LocateMonsterFields(std::size_t recordOffset, int length,
+                                                      const MonsterValues& values);
 
 // The present fields of a monster's record; absent fields read as 0.
 [[nodiscard]] MonsterRecord ReadMonsterRecord(const RomImage& image, MonsterIndex index);

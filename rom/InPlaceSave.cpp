@@ -62,42 +62,42 @@ QByteArray BackupNameOf(const QByteArray& name) {
            kBackupEnding;
 }
 
-RomFileResult WriteInPlace(int folder, const QByteArray& name, const struct stat& expected,
-                           const char* data, std::size_t size,
-                           const std::function<bool(const struct stat&)>& unchanged,
-                           WrittenFile& saved) {
+FileResult WriteInPlace(int folder, const QByteArray& name, const struct stat& expected,
+                        const char* data, std::size_t size,
+                        const std::function<bool(const struct stat&)>& unchanged,
+                        WrittenFile& saved) {
     const Descriptor file(::openat(folder, name.constData(),
                                    O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     const std::optional<struct stat> opened = file ? StatusOf(file.get()) : std::nullopt;
     if (!opened || !S_ISREG(opened->st_mode) || !SameFile(*opened, expected)) {
-        return kRomCannotOpen;
+        return kFileCannotOpen;
     }
     ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
     if (!LockWithin(file.get())) {
-        return kRomCannotOpen;
+        return kFileCannotOpen;
     }
     const std::optional<struct stat> old = StatusOf(file.get());
     if (!old) {
-        return kRomIoError;
+        return kFileIoError;
     }
     if (!unchanged(*old)) {
-        return kRomChangedOnDisk;
+        return kFileChangedOnDisk;
     }
 
     std::optional<SaveTemporary> backup = SaveTemporary::Create(folder, name, 0600);
     if (!backup) {
-        return kRomCannotOpen;
+        return kFileCannotOpen;
     }
     if (!CopyContents(file.get(), backup->fd(), old->st_size) || ::fsync(backup->fd()) != 0) {
-        return kRomIoError;
+        return kFileIoError;
     }
     const QByteArray backupName = BackupNameOf(name);
     if (!backup->LinkAs(backupName)) {
-        return errno == EEXIST ? kRomCannotOpen : kRomIoError;
+        return errno == EEXIST ? kFileCannotOpen : kFileIoError;
     }
     if (!FlushFolder(folder)) {
         ::unlinkat(folder, backupName.constData(), 0);
-        return kRomIoError;
+        return kFileIoError;
     }
 
     // Without the new status the caller could not tell the file as written from another
@@ -112,7 +112,7 @@ RomFileResult WriteInPlace(int folder, const QByteArray& name, const struct stat
             ::unlinkat(folder, backupName.constData(), 0);
             std::ignore = FlushFolder(folder);
         }
-        return kRomIoError;
+        return kFileIoError;
     }
     saved.status = *now;
     // The new contents are on the disk: the backup has served. One that cannot be removed is
@@ -122,5 +122,5 @@ RomFileResult WriteInPlace(int folder, const QByteArray& name, const struct stat
     }
     std::ignore = FlushFolder(folder);
     RemoveLeftovers(folder, name);
-    return kRomOk;
+    return kFileOk;
 }

@@ -27,16 +27,16 @@ struct WrittenFile {
 // Writes `size` bytes of `data` over the file `name` in `folder`, which must still be the file
 // `expected` describes. Another in-place save of the file is waited for. `unchanged` is asked,
 // once the file is locked, whether its status is still the one the caller last saw: if not,
-// nothing is written (kRomChangedOnDisk). On success `saved` gets what the save left.
+// nothing is written (kFileChangedOnDisk). On success `saved` gets what the save left.
 //
 // The old contents are copied to a temporary, flushed, and only then named as the backup (so a
 // backup is always complete); a backup already there, left by an interrupted save, refuses the
-// save (kRomCannotOpen). Once the new contents are on the disk and their status is read, the save
+// save (kFileCannotOpen). Once the new contents are on the disk and their status is read, the save
 // has succeeded, whether or not the backup can then be removed. If writing, flushing or reading
-// the status fails, the old contents are written back and the backup removed (kRomIoError); a
+// the status fails, the old contents are written back and the backup removed (kFileIoError); a
 // backup that could not be written back is left.
-[[nodiscard]] RomFileResult WriteInPlace(int folder, const QByteArray& name,
-                                         const struct stat& expected, const char* data,
-                                         std::size_t size,
-                                         const std::function<bool(const struct stat&)>& unchanged,
-                                         WrittenFile& saved);
+[[nodiscard]] FileResult WriteInPlace(int folder, const QByteArray& name,
+                                      const struct stat& expected, const char* data,
+                                      std::size_t size,
+                                      const std::function<bool(const struct stat&)>& unchanged,
+                                      WrittenFile& saved);

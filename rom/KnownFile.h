@@ -19,6 +19,6 @@ struct KnownFile {
 
 // What a save does when its target is a known file that changed on the disk since.
 enum class ChangedFile {
-    kRefuse,   // write nothing and report kRomChangedOnDisk
+    kRefuse,   // write nothing and report kFileChangedOnDisk
     kReplace,  // the user chose to replace it
 };

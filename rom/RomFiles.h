@@ -9,18 +9,18 @@
 #include <cstddef>
 #include <optional>
 
-// The file-system side of the store: opening a ROM file for reading and saving one safely.
+// The file-system side of the store: opening a file for reading and saving one safely.
 
-// Opens `path` read-only into `file`. Anything but a regular file is refused with kRomCannotOpen,
+// Opens `path` read-only into `file`. Anything but a regular file is refused with kFileCannotOpen,
 // without blocking, even when a pipe or device takes the file's place while it is being opened.
-[[nodiscard]] RomFileResult OpenRomForReading(const QString& path, QFile& file);
+[[nodiscard]] FileResult OpenFileForReading(const QString& path, QFile& file);
 
 // The file that `file`, opened from `path`, is now; nothing when it cannot be told.
 [[nodiscard]] std::optional<KnownFile> IdentifyOpenFile(const QString& path, const QFile& file);
 
 // Writes `size` bytes of `data` to the regular file at `path` (through symbolic links: the file
 // they lead to), or creates it. The target is always either the complete old file or the complete
-// new one, and kRomOk means the new one is on the disk.
+// new one, and kFileOk means the new one is on the disk.
 //
 // The bytes go to a private temporary file beside the target, which gets the target's owner,
 // group, mode and extended attributes (ACL included) before it holds any byte, is flushed, and is
@@ -32,12 +32,12 @@
 // that backup; the target is then whole or the backup is.
 //
 // When `expected` is given and the target is that file, a target changed on the disk since
-// (another program wrote or replaced it) is left as it is and kRomChangedOnDisk returned, unless
+// (another program wrote or replaced it) is left as it is and kFileChangedOnDisk returned, unless
 // `changed` is kReplace.
 //
-// kRomCannotOpen: the target is not a regular file, cannot be written, its name cannot be written
+// kFileCannotOpen: the target is not a regular file, cannot be written, its name cannot be written
 // back exactly, or a backup of an interrupted save is in the way; nothing was changed.
-// kRomIoError: writing or flushing failed; the old file is whole.
+// kFileIoError: writing or flushing failed; the old file is whole.
 [[nodiscard]] SavedFile ReplaceFile(const QString& path, const char* data, std::size_t size,
                                     const std::optional<KnownFile>& expected = std::nullopt,
                                     ChangedFile changed = ChangedFile::kRefuse);
@@ -47,6 +47,6 @@
 // disk. Nothing when there is none.
 [[nodiscard]] std::optional<QString> InterruptedSaveBackup(const QString& path);
 
-// Makes a write past the process's file-size limit fail (kRomIoError) instead of ending the
+// Makes a write past the process's file-size limit fail (kFileIoError) instead of ending the
 // program with SIGXFSZ. Called once at start-up.
 void IgnoreFileSizeSignal();

@@ -21,13 +21,13 @@ KnownFile KnownFrom(const QFileInfo& info) {
 
 }  // namespace
 
-RomFileResult OpenRomForReading(const QString& path, QFile& file) {
+FileResult OpenFileForReading(const QString& path, QFile& file) {
     const QFileInfo info(path);
     if (path.isEmpty() || (info.exists() && !info.isFile())) {
-        return kRomCannotOpen;
+        return kFileCannotOpen;
     }
     file.setFileName(path);
-    return file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ? kRomOk : kRomCannotOpen;
+    return file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ? kFileOk : kFileCannotOpen;
 }
 
 std::optional<KnownFile> IdentifyOpenFile(const QString& path, const QFile& /*file*/) {
@@ -42,30 +42,30 @@ SavedFile ReplaceFile(const QString& path, const char* data, std::size_t size,
                       const std::optional<KnownFile>& expected, ChangedFile changed) {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
-        return {kRomCannotOpen, std::nullopt, std::nullopt};
+        return {kFileCannotOpen, std::nullopt, std::nullopt};
     }
     const bool check = expected && changed == ChangedFile::kRefuse && info.exists() &&
                        info.canonicalFilePath() == expected->path;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return {kRomCannotOpen, std::nullopt, std::nullopt};
+        return {kFileCannotOpen, std::nullopt, std::nullopt};
     }
     const auto length = static_cast<qint64>(size);
     if (file.write(data, length) != length || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
-        return {kRomIoError, std::nullopt, std::nullopt};
+        return {kFileIoError, std::nullopt, std::nullopt};
     }
     if (check) {
         const QFileInfo now(path);
         if (now.exists() && KnownFrom(now) != *expected) {
             file.cancelWriting();
-            return {kRomChangedOnDisk, std::nullopt, std::nullopt};
+            return {kFileChangedOnDisk, std::nullopt, std::nullopt};
         }
     }
     if (!file.commit()) {
-        return {kRomIoError, std::nullopt, std::nullopt};
+        return {kFileIoError, std::nullopt, std::nullopt};
     }
-    return {kRomOk, KnownFrom(QFileInfo(path)), std::nullopt};
+    return {kFileOk, KnownFrom(QFileInfo(path)), std::nullopt};
 }
 
 std::optional<QString> InterruptedSaveBackup(const QString& /*path*/) {

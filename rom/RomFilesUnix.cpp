@@ -119,36 +119,35 @@ bool IsKnownFile(const SaveTarget& target, const KnownFile& known) {
 
 // The new bytes go to a temporary that already is what the target is, and replace it by a
 // rename once they are on the disk.
-RomFileResult Replace(int folder, const SaveTarget& target, SaveTemporary& temporary,
-                      const char* data, std::size_t size, const StatusCheck& unchanged,
-                      WrittenFile& saved) {
+FileResult Replace(int folder, const SaveTarget& target, SaveTemporary& temporary, const char* data,
+                   std::size_t size, const StatusCheck& unchanged, WrittenFile& saved) {
     if (!WriteAllAt(temporary.fd(), data, size, 0) || ::fsync(temporary.fd()) != 0) {
-        return kRomIoError;
+        return kFileIoError;
     }
     struct stat now {};
     if (::fstatat(folder, target.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
         !unchanged(now)) {
-        return kRomChangedOnDisk;
+        return kFileChangedOnDisk;
     }
     const std::optional<struct stat> status = StatusOf(temporary.fd());
     if (!status || !temporary.RenameOver(target.name)) {
-        return kRomIoError;
+        return kFileIoError;
     }
     saved.status = *status;
     // The lock goes with the close, after the rename: the name no longer matches a leftover.
     if (!temporary.Close() || !FlushFolder(folder)) {
-        return kRomIoError;
+        return kFileIoError;
     }
     RemoveLeftovers(folder, target.name);
-    return kRomOk;
+    return kFileOk;
 }
 
-RomFileResult Save(int folder, const SaveTarget& target, const char* data, std::size_t size,
-                   const StatusCheck& unchanged, WrittenFile& saved) {
+FileResult Save(int folder, const SaveTarget& target, const char* data, std::size_t size,
+                const StatusCheck& unchanged, WrittenFile& saved) {
     if (!target.existing) {
         std::optional<SaveTemporary> temporary = SaveTemporary::Create(folder, target.name, 0666);
         return temporary ? Replace(folder, target, *temporary, data, size, unchanged, saved)
-                         : kRomCannotOpen;
+                         : kFileCannotOpen;
     }
     const struct stat& old = *target.existing;
     // A replacement is a new inode: the file's other names would keep the old one. A file that
@@ -159,7 +158,7 @@ RomFileResult Save(int folder, const SaveTarget& target, const char* data, std::
         std::optional<SaveTemporary> temporary =
             SaveTemporary::Create(folder, target.name, old.st_mode & 0600);
         if (!temporary) {
-            return kRomCannotOpen;
+            return kFileCannotOpen;
         }
         if (GiveAttributesOf(target.Path(), old, temporary->fd())) {
             return Replace(folder, target, *temporary, data, size, unchanged, saved);
@@ -170,28 +169,28 @@ RomFileResult Save(int folder, const SaveTarget& target, const char* data, std::
 
 }  // namespace
 
-RomFileResult OpenRomForReading(const QString& path, QFile& file) {
+FileResult OpenFileForReading(const QString& path, QFile& file) {
     const std::optional<QByteArray> name = NativeName(path);
     if (!name) {
-        return kRomCannotOpen;
+        return kFileCannotOpen;
     }
     // Refuse a pipe or device before opening it (opening some devices has effects), and again
     // after: one swapped in meanwhile must neither block the open nor be read.
     struct stat info {};
     if (::stat(name->constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return kRomCannotOpen;
+        return kFileCannotOpen;
     }
     Descriptor fd(::open(name->constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd || !IsRegularFile(fd.get())) {
-        return kRomCannotOpen;
+        return kFileCannotOpen;
     }
     ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd.get(), QIODevice::ReadOnly | QIODevice::Unbuffered,
                    QFileDevice::AutoCloseHandle)) {
-        return kRomCannotOpen;
+        return kFileCannotOpen;
     }
     fd.release();
-    return kRomOk;
+    return kFileOk;
 }
 
 std::optional<KnownFile> IdentifyOpenFile(const QString& path, const QFile& file) {
@@ -210,11 +209,11 @@ SavedFile ReplaceFile(const QString& path, const char* data, std::size_t size,
     const std::optional<SaveTarget> target =
         native ? ResolveSaveTarget(*native) : std::optional<SaveTarget>();
     if (!target) {
-        return {kRomCannotOpen, std::nullopt, std::nullopt};
+        return {kFileCannotOpen, std::nullopt, std::nullopt};
     }
     const Descriptor folder(::open(target->folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder) {
-        return {kRomCannotOpen, std::nullopt, std::nullopt};
+        return {kFileCannotOpen, std::nullopt, std::nullopt};
     }
     const bool check =
         expected && IsKnownFile(*target, *expected) && changed == ChangedFile::kRefuse;
@@ -224,11 +223,11 @@ SavedFile ReplaceFile(const QString& path, const char* data, std::size_t size,
                           seen.size == expected->size && seen.modifiedNs == expected->modifiedNs);
     };
     if (target->existing && !unchanged(*target->existing)) {
-        return {kRomChangedOnDisk, std::nullopt, std::nullopt};
+        return {kFileChangedOnDisk, std::nullopt, std::nullopt};
     }
     WrittenFile written;
-    const RomFileResult result = Save(folder.get(), *target, data, size, unchanged, written);
-    if (result != kRomOk) {
+    const FileResult result = Save(folder.get(), *target, data, size, unchanged, written);
+    if (result != kFileOk) {
         return {result, std::nullopt, std::nullopt};
     }
     std::optional<QString> leftBackup;

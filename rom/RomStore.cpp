@@ -13,8 +13,8 @@ QString g_romPath;
 namespace {
 
 // Ends a load: loaded with both images the same, or not loaded with no path.
-RomFileResult Loaded(RomFileResult result) {
-    if (result != kRomOk) {
+FileResult Loaded(FileResult result) {
+    if (result != kFileOk) {
         g_romPath.clear();
         g_romLoaded = false;
         return result;
@@ -33,7 +33,7 @@ RomFileRead LoadRomFileAsSeen(const QString& path) {
     return read;
 }
 
-RomFileResult LoadRomFrom(QIODevice& device) {
+FileResult LoadRomFrom(QIODevice& device) {
     return Loaded(ReadRomDevice(device, g_rom).result);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rom/FileResult.h"
 #include "rom/KnownFile.h"
 
 #include <QString>
@@ -17,18 +18,9 @@ inline constexpr std::size_t kRomSize = 0x60010;  // 16-byte iNES header + cartr
 
 using RomImage = std::array<std::uint8_t, kRomSize>;
 
-// Results of the two file operations; the main window turns them into log lines.
-enum RomFileResult : int {
-    kRomOk = 0,
-    kRomWrongLength = 1,    // opened, but not exactly kRomSize bytes long
-    kRomCannotOpen = 2,     // missing, not a regular file, no permission, empty or unwritable name
-    kRomIoError = 3,        // opened, but the whole image could not be read or written
-    kRomChangedOnDisk = 4,  // another program changed the file since it was last seen; untouched
-};
-
 // A save's result, with the file as written when it was written.
 struct SavedFile {
-    RomFileResult result = kRomCannotOpen;
+    FileResult result = kFileCannotOpen;
     std::optional<KnownFile> file;
     // The backup of a save written in place that could not be removed: the save succeeded, and
     // the copy of the old file is left for the user to remove.
@@ -43,7 +35,7 @@ extern QString g_romPath;  // the file last loaded successfully; empty while not
 // A ROM file read into an image: the result, the file's length once it was opened, and the file
 // as it was read when it was read whole.
 struct RomFileRead {
-    RomFileResult result = kRomCannotOpen;
+    FileResult result = kFileCannotOpen;
     qint64 size = -1;
     std::optional<KnownFile> file;
 };
@@ -51,23 +43,23 @@ struct RomFileRead {
 // Reads the file at `path` into both images. On any failure the store ends not loaded with an
 // empty path; the images are left as they were unless the read itself failed part-way.
 [[nodiscard]] RomFileRead LoadRomFileAsSeen(const QString& path);
-[[nodiscard]] inline RomFileResult LoadRomFile(const QString& path) {
+[[nodiscard]] inline FileResult LoadRomFile(const QString& path) {
     return LoadRomFileAsSeen(path).result;
 }
 
 // The part of LoadRomFile after the file is open: checks the length and reads the image from
 // `device`. g_romPath is left to the caller on success and emptied on failure.
-[[nodiscard]] RomFileResult LoadRomFrom(QIODevice& device);
+[[nodiscard]] FileResult LoadRomFrom(QIODevice& device);
 
 // Writes the whole working image to `path`, or to g_romPath when `path` is empty, as ReplaceFile
 // does: the target holds the new bytes only once every one is on the disk, and keeps its owner,
 // group, mode, ACL, attributes and links; a failure leaves the old file as it was. Only a regular
 // file is ever written. When the target is `expected` and another program changed it since,
-// nothing is written and the result is kRomChangedOnDisk, unless `changed` says to replace it.
+// nothing is written and the result is kFileChangedOnDisk, unless `changed` says to replace it.
 [[nodiscard]] SavedFile SaveRomFileOver(const QString& path,
                                         const std::optional<KnownFile>& expected,
                                         ChangedFile changed = ChangedFile::kRefuse);
-[[nodiscard]] inline RomFileResult SaveRomFile(const QString& path) {
+[[nodiscard]] inline FileResult SaveRomFile(const QString& path) {
     return SaveRomFileOver(path, std::nullopt).result;
 }
 

@@ -32,16 +32,16 @@ WholeFile ReadWholeDevice(QIODevice& device, qint64 limit) {
     for (;;) {
         const qint64 n = device.read(buffer, sizeof buffer);
         if (n < 0) {
-            whole.result = kRomIoError;
+            whole.result = kFileIoError;
             whole.bytes.clear();
             return whole;
         }
         if (n == 0) {
-            whole.result = kRomOk;
+            whole.result = kFileOk;
             return whole;
         }
         if (whole.bytes.size() + n > limit) {
-            whole.result = kRomWrongLength;
+            whole.result = kFileWrongLength;
             whole.bytes.clear();
             return whole;
         }
@@ -51,15 +51,15 @@ WholeFile ReadWholeDevice(QIODevice& device, qint64 limit) {
 
 WholeFile ReadWholeFile(const QString& path, qint64 limit) {
     QFile file;
-    if (const RomFileResult opened = OpenRomForReading(path, file); opened != kRomOk) {
+    if (const FileResult opened = OpenFileForReading(path, file); opened != kFileOk) {
         return {opened, {}, std::nullopt};
     }
     if (file.size() > limit) {
-        return {kRomWrongLength, {}, std::nullopt};
+        return {kFileWrongLength, {}, std::nullopt};
     }
     std::optional<KnownFile> known = IdentifyOpenFile(path, file);
     WholeFile whole = ReadWholeDevice(file, limit);
-    if (whole.result == kRomOk) {
+    if (whole.result == kFileOk) {
         whole.file = std::move(known);
     }
     return whole;
@@ -67,12 +67,12 @@ WholeFile ReadWholeFile(const QString& path, qint64 limit) {
 
 RomFileRead ReadRomFile(const QString& path, RomImage& image) {
     QFile file;
-    if (const RomFileResult opened = OpenRomForReading(path, file); opened != kRomOk) {
+    if (const FileResult opened = OpenFileForReading(path, file); opened != kFileOk) {
         return {opened, -1, std::nullopt};
     }
     std::optional<KnownFile> known = IdentifyOpenFile(path, file);
     RomFileRead read = ReadRomDevice(file, image);
-    if (read.result == kRomOk) {
+    if (read.result == kFileOk) {
         read.file = std::move(known);
     }
     return read;
@@ -82,10 +82,10 @@ RomFileRead ReadRomDevice(QIODevice& device, RomImage& image) {
     const auto size = static_cast<qint64>(kRomSize);
     const qint64 length = device.size();
     if (length != size) {
-        return {kRomWrongLength, length, std::nullopt};
+        return {kFileWrongLength, length, std::nullopt};
     }
     if (ReadFully(device, reinterpret_cast<char*>(image.data()), size) != size) {
-        return {kRomIoError, length, std::nullopt};
+        return {kFileIoError, length, std::nullopt};
     }
-    return {kRomOk, length, std::nullopt};
+    return {kFileOk, length, std::nullopt};
 }

@@ -16,21 +16,21 @@ class QIODevice;
 
 // A whole file's bytes, with the file as it was read.
 struct WholeFile {
-    // kRomOk; kRomCannotOpen: missing, not a regular file or not readable; kRomWrongLength: longer
-    // than the limit; kRomIoError: reading failed part-way.
-    RomFileResult result = kRomCannotOpen;
+    // kFileOk; kFileCannotOpen: missing, not a regular file or not readable; kFileWrongLength:
+    // longer than the limit; kFileIoError: reading failed part-way.
+    FileResult result = kFileCannotOpen;
     QByteArray bytes;
     std::optional<KnownFile> file;  // nothing for a device, or where the file cannot be told
 };
 
 // Reads `device` from where it stands to its end, but never more than `limit` bytes.
 [[nodiscard]] WholeFile ReadWholeDevice(QIODevice& device, qint64 limit);
-// Opens the regular file at `path` as OpenRomForReading does and reads it whole.
+// Opens the regular file at `path` as OpenFileForReading does and reads it whole.
 [[nodiscard]] WholeFile ReadWholeFile(const QString& path, qint64 limit);
 
 // Reads the ROM file at `path` into `image` when it is exactly kRomSize bytes long. `image` is
 // untouched unless the file was opened with the right length; a read failing part-way
-// (kRomIoError) can leave part of it written.
+// (kFileIoError) can leave part of it written.
 [[nodiscard]] RomFileRead ReadRomFile(const QString& path, RomImage& image);
 // The same from an open device, which has no identity.
 [[nodiscard]] RomFileRead ReadRomDevice(QIODevice& device, RomImage& image);

@@ -43,7 +43,7 @@ std::vector<TableEntry> ShopEntries() {
 
 }  // namespace
 
-CShopInventoryEditor::CShopInventoryEditor(RomImage& rom, const RomImage&, QWidget* parentWindow)
+CShopInventoryEditor::CShopInventoryEditor(RomImage& rom, QWidget* parentWindow)
     : Dialog(kTemplate, parentWindow),
       rom_(rom),
       behaviour_({[this](std::uint32_t v) { ShowEntry(v); },

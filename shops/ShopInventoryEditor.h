@@ -22,9 +22,8 @@ class CShopInventoryEditor : public Dialog {
 public:
     // The template's numbers of the controls the editor binds.
     enum ControlId : int { kList = 1068, kAutoSave = 1069, kSave = 1070, kReset = 1071 };
-    // Works on `rom`, the working image. Every editor is handed the pristine image too; this one
-    // does not read it, as Reset Selection shows the slots again from `rom`.
-    CShopInventoryEditor(RomImage& rom, const RomImage& pristine, QWidget* parentWindow = nullptr);
+    // Works on `rom`, the working image; Reset Selection shows the slots again from it.
+    explicit CShopInventoryEditor(RomImage& rom, QWidget* parentWindow = nullptr);
 
     // What the list does with entries: saves and resets are reported there.
     [[nodiscard]] TableEditorBehaviour& Behaviour() { return behaviour_; }

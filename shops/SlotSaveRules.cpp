@@ -1,6 +1,6 @@
 #include "shops/SlotSaveRules.h"
 
-#include "editors/HexText.h"
+#include "common/HexText.h"
 #include "shops/ItemCatalogue.h"
 
 namespace {

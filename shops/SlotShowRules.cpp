@@ -1,6 +1,6 @@
 #include "shops/SlotShowRules.h"
 
-#include "editors/HexText.h"
+#include "common/HexText.h"
 #include "shops/ItemCatalogue.h"
 
 SlotChange ShowSlot(std::uint8_t index, std::uint16_t price) {

@@ -4,6 +4,7 @@
 #include "app/OrvantaDlg.h"
 #include "changes/BpsPatch.h"
 #include "rom/RomStore.h"
+#include "tests/app/WindowFixture.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/MonsterFixture.h"
 #include "tests/support/RomFixture.h"
@@ -14,7 +15,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -31,23 +31,17 @@ QByteArrayView View(const RomImage& image) {
     return {reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size())};
 }
 
-class ChangesPanelTest : public ::testing::Test {
+class ChangesPanelTest : public WindowFixture {
 protected:
     void SetUp() override {
-        fixture::ResetStore();
-        ASSERT_TRUE(dir_.isValid());
+        WindowFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         image_ = fixture::LaidOutImage(0x77);
-        path_ = dir_.filePath("game.nes");
-        fixture::WriteFile(path_, fixture::Bytes(image_));
-        window_.Create();
+        path_ = WriteRom("game.nes", image_);
         list_ = window_.Control<ReportList>(ChangesPanel::kChanges);
     }
-    void TearDown() override { fixture::ResetStore(); }
 
-    void Open() {
-        prompts_.AnswerChooser(path_);
-        window_.MenuAction(kCmdOpenRom)->trigger();
-    }
+    void Open() { OpenRom(path_); }
 
     QString Text(int id) { return window_.Control<StaticText>(id)->Text(); }
 
@@ -59,11 +53,8 @@ protected:
         return rows;
     }
 
-    QTemporaryDir dir_;
     RomImage image_{};
     QString path_;
-    driver::FakePrompts prompts_;
-    COrvantaDlg window_;
     ReportList* list_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "editors/ArmorEditorDlg.h"
 #include "editors/GoldDropEditor.h"
+#include "editors/NewEditor.h"
 #include "editors/WeaponEditorDlg.h"
 #include "monsters/MonsterEditorDlg.h"
 #include "shops/ShopInventoryEditor.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -75,7 +77,9 @@ protected:
         ASSERT_TRUE(List()->hasFocus());
     }
 
-    typename EditorUnderTest::Dlg dialog_{g_rom, g_romPristine};
+    const std::unique_ptr<typename EditorUnderTest::Dlg> editor_ =
+        NewEditor<typename EditorUnderTest::Dlg>(g_rom, g_romPristine);
+    typename EditorUnderTest::Dlg& dialog_ = *editor_;
     std::vector<Change> changes_;
 };
 
@@ -131,7 +135,7 @@ TYPED_TEST(EntryListTest, SpaceWithNothingSelectedSelectsNothingHoweverTheFocusC
 // while short labels leave the column spanning the view.
 TEST(EntryListWidth, TheColumnGrowsToTheLongestLabel) {
     fixture::LoadIntoStore(fixture::PatternedImage(0x1157));
-    CMonsterEditorDlg monsters(g_rom, g_romPristine);
+    CMonsterEditorDlg monsters(g_rom);
     CArmorEditorDlg armor(g_rom, g_romPristine);
     monsters.Create();
     armor.Create();

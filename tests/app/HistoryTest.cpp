@@ -3,6 +3,7 @@
 #include "app/OrvantaDlg.h"
 #include "monsters/MonsterEditorDlg.h"
 #include "rom/RomStore.h"
+#include "tests/app/WindowFixture.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/MonsterFixture.h"
 #include "tests/support/RomFixture.h"
@@ -11,7 +12,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -37,30 +37,24 @@ QPushButton* Button(QWidget* modal, const QString& text) {
     return nullptr;
 }
 
-class HistoryTest : public ::testing::Test {
+class HistoryTest : public WindowFixture {
 protected:
     void SetUp() override {
-        fixture::ResetStore();
-        ASSERT_TRUE(dir_.isValid());
+        WindowFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         // Monster 81 points at monster 80's record: the two share every byte.
         image_ = fixture::LaidOutImage(0x4157);
         fixture::ShareMonsterRecord(image_, 81, 80);
         image_[fixture::RecordOffsetIn(image_, 80) + 8] = 0x0A;  // HP
         image_[kArmorByte1] = 0x05;
-        path_ = dir_.filePath("game.nes");
-        fixture::WriteFile(path_, fixture::Bytes(image_));
-        window_.Create();
-        log_ = window_.Control<LogPane>(1003);
-        prompts_.AnswerChooser(path_);
-        Command(kCmdOpenRom);
+        path_ = WriteRom("game.nes", image_);
+        OpenRom(path_);
         ASSERT_TRUE(g_romLoaded);
     }
     void TearDown() override {
         window_.Destroy();
-        fixture::ResetStore();
+        WindowFixture::TearDown();
     }
-
-    void Command(int command) { window_.MenuAction(command)->trigger(); }
 
     std::size_t HpOffset() const { return fixture::RecordOffsetIn(image_, 80) + 8; }
 
@@ -99,12 +93,8 @@ protected:
     QString MenuText(int command) { return window_.MenuAction(command)->text(); }
     bool MenuEnabled(int command) { return window_.MenuAction(command)->isEnabled(); }
 
-    QTemporaryDir dir_;
     RomImage image_{};
     QString path_;
-    driver::FakePrompts prompts_;
-    COrvantaDlg window_;
-    LogPane* log_ = nullptr;
 };
 
 TEST_F(HistoryTest, UndoAndRedoTakeBackAndBringAgainEachSaveByName) {

@@ -5,6 +5,7 @@
 #include "app/OrvantaDlg.h"
 #include "editors/ArmorEditorDlg.h"
 #include "editors/GoldDropEditor.h"
+#include "editors/NewEditor.h"
 #include "editors/WeaponEditorDlg.h"
 #include "monsters/MonsterEditorDlg.h"
 #include "shops/ShopInventoryEditor.h"
@@ -45,7 +46,7 @@ std::function<std::unique_ptr<Dialog>()> Maker() {
 // An editor over the store's images, as the main window builds it.
 template <class T>
 std::function<std::unique_ptr<Dialog>()> EditorMaker() {
-    return [] { return std::make_unique<T>(g_rom, g_romPristine); };
+    return [] { return NewEditor<T>(g_rom, g_romPristine); };
 }
 
 const std::vector<int> kMonsterTabOrder = {
@@ -228,7 +229,7 @@ TEST_F(KeyboardFocusTest, TheMonsterNoteTakesNoFocus) {
     };
     for (const Entry& entry : entries) {
         SCOPED_TRACE(entry.row);
-        CMonsterEditorDlg dialog(g_rom, g_romPristine);
+        CMonsterEditorDlg dialog(g_rom);
         Open(dialog);
         SelectRow(dialog, 1002, entry.row);
         std::vector<int> forward(entry.tabOrder.begin() + 1, entry.tabOrder.end());
@@ -252,7 +253,7 @@ TEST_F(KeyboardFocusTest, TheMonsterNoteTakesNoFocus) {
 }
 
 TEST_F(KeyboardFocusTest, TheMonsterNoteScrollsWithTheMouseWheel) {
-    CMonsterEditorDlg dialog(g_rom, g_romPristine);
+    CMonsterEditorDlg dialog(g_rom);
     Open(dialog);
     auto* note = dialog.Control<StaticText>(1046);
     ASSERT_NE(note, nullptr);

@@ -6,6 +6,7 @@
 #include "app/OrvantaDlg.h"
 #include "editors/ArmorEditorDlg.h"
 #include "editors/GoldDropEditor.h"
+#include "editors/NewEditor.h"
 #include "editors/WeaponEditorDlg.h"
 #include "monsters/MonsterEditorDlg.h"
 #include "shops/ShopInventoryEditor.h"
@@ -72,7 +73,7 @@ struct WindowCase {
 template <class Editor>
 std::function<std::unique_ptr<Dialog>()> OpenEditor(int listId, int row) {
     return [listId, row] {
-        auto editor = std::make_unique<Editor>(g_rom, g_romPristine);
+        auto editor = NewEditor<Editor>(g_rom, g_romPristine);
         editor->Create();
         driver::Select(editor->template Control<TreeList>(listId), row);
         return editor;

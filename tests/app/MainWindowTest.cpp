@@ -1,5 +1,6 @@
 #include "app/OrvantaDlg.h"
 #include "rom/RomStore.h"
+#include "tests/app/WindowFixture.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/FailingSave.h"
 #include "tests/support/RomFixture.h"
@@ -12,7 +13,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -22,39 +22,7 @@ namespace {
 const QString kNoRomText = QStringLiteral("Open a ROM file first");
 const QString kNoRomCaption = QStringLiteral("No ROM File Opened");
 
-class MainWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        fixture::ResetStore();
-        ASSERT_TRUE(dir_.isValid());
-        window_.Create();
-        log_ = window_.Control<LogPane>(1003);
-        ASSERT_NE(log_, nullptr);
-    }
-    void TearDown() override { fixture::ResetStore(); }
-
-    void Command(int command) {
-        QAction* action = window_.MenuAction(command);
-        ASSERT_NE(action, nullptr) << command;
-        action->trigger();
-    }
-
-    QString WriteRom(const QString& name, const RomImage& image) {
-        QString path = dir_.filePath(name);
-        fixture::WriteFile(path, fixture::Bytes(image));
-        return path;
-    }
-
-    void OpenRom(const QString& path) {
-        prompts_.AnswerChooser(path);
-        Command(kCmdOpenRom);
-    }
-
-    QTemporaryDir dir_;
-    driver::FakePrompts prompts_;
-    COrvantaDlg window_;
-    LogPane* log_ = nullptr;
-};
+using MainWindowTest = WindowFixture;
 
 TEST_F(MainWindowTest, WithoutRomSaveAndEveryEditorShowTheNoRomBox) {
     const int commands[] = {

@@ -4,12 +4,12 @@
 #include "changes/BpsPatch.h"
 #include "changes/IpsPatch.h"
 #include "rom/RomStore.h"
+#include "tests/app/WindowFixture.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/RomFixture.h"
 #include "toolkit/LogPane.h"
 
 #include <QAction>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -19,28 +19,21 @@ QByteArrayView View(const RomImage& image) {
     return {reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size())};
 }
 
-class PatchWindowTest : public ::testing::Test {
+class PatchWindowTest : public WindowFixture {
 protected:
     void SetUp() override {
-        fixture::ResetStore();
-        ASSERT_TRUE(dir_.isValid());
+        WindowFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         modified_ = original_;
         modified_[0x34BD1] ^= 0x11;
         modified_[0x1AC20] ^= 0x22;
         for (std::size_t i = 0x40000; i < 0x40100; ++i) {
             modified_[i] = 0xEA;
         }
-        path_ = dir_.filePath("game.nes");
-        fixture::WriteFile(path_, fixture::Bytes(original_));
-        window_.Create();
-        log_ = window_.Control<LogPane>(1003);
-        prompts_.AnswerChooser(path_);
-        Command(kCmdOpenRom);
+        path_ = WriteRom("game.nes", original_);
+        OpenRom(path_);
         ASSERT_TRUE(g_romLoaded);
     }
-    void TearDown() override { fixture::ResetStore(); }
-
-    void Command(int command) { window_.MenuAction(command)->trigger(); }
 
     QString WritePatch(const QString& name, const QByteArray& patch) {
         QString path = dir_.filePath(name);
@@ -53,13 +46,9 @@ protected:
         Command(kCmdApplyPatch);
     }
 
-    QTemporaryDir dir_;
     const RomImage original_ = fixture::PatternedImage(91);
     RomImage modified_{};
     QString path_;
-    driver::FakePrompts prompts_;
-    COrvantaDlg window_;
-    LogPane* log_ = nullptr;
 };
 
 TEST_F(PatchWindowTest, CreatePatchWritesWhatTheCommandLinesApplyTurnsIntoTheWorkingImage) {

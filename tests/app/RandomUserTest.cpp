@@ -6,6 +6,7 @@
 #include "shops/ShopInventoryEditor.h"
 #include "tests/app/EntryBytes.h"
 #include "tests/support/DialogDriver.h"
+#include "tests/support/FakePrompts.h"
 #include "tests/support/MonsterFixture.h"
 #include "tests/support/RomFixture.h"
 #include "toolkit/LogPane.h"
@@ -149,10 +150,8 @@ protected:
             {std::make_unique<CWeaponEditorDlg>(g_rom, g_romPristine), Kind::Weapon});
         editors_.push_back(
             {std::make_unique<CGoldDropEditor>(g_rom, g_romPristine), Kind::GoldDrop});
-        editors_.push_back(
-            {std::make_unique<CMonsterEditorDlg>(g_rom, g_romPristine), Kind::Monster});
-        editors_.push_back(
-            {std::make_unique<CShopInventoryEditor>(g_rom, g_romPristine), Kind::Shop});
+        editors_.push_back({std::make_unique<CMonsterEditorDlg>(g_rom), Kind::Monster});
+        editors_.push_back({std::make_unique<CShopInventoryEditor>(g_rom), Kind::Shop});
         main_.Create();
         // The editors here are not the window's: their saves reach the image behind its back,
         // and Open ROM asks about them. Discarding keeps Open ROM replacing the image.

@@ -1,19 +1,18 @@
 #include "app/OrvantaDlg.h"
 #include "rom/RomStore.h"
+#include "tests/app/WindowFixture.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/RomFixture.h"
 #ifndef _WIN32
 #include "tests/support/SyscallFaults.h"
 #endif
 #include "toolkit/LogPane.h"
-#include "toolkit/Question.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -30,36 +29,12 @@
 namespace {
 
 // Save ROM over a file another program changed, and Open ROM of a file whose save was cut short.
-class SaveSafetyTest : public ::testing::Test {
+class SaveSafetyTest : public WindowFixture {
 protected:
-    struct Asked {
-        QString text;
-        QString caption;
-        QString yes;
-        QString no;
-    };
-
-    void SetUp() override {
-        fixture::ResetStore();
-        ASSERT_TRUE(dir_.isValid());
-        previousQuestion_ =
-            SetQuestionFunction([this](QWidget*, const QString& text, const QString& caption,
-                                       const QString& yes, const QString& no) {
-                asked_.push_back({text, caption, yes, no});
-                return replace_;
-            });
-        window_.Create();
-        log_ = window_.Control<LogPane>(1003);
-        ASSERT_NE(log_, nullptr);
-    }
-    void TearDown() override {
-        SetQuestionFunction(previousQuestion_);
-        fixture::ResetStore();
-    }
-
-    void Command(int command, const QString& path) {
+    // The menu command `command`, with `path` chosen.
+    void CommandOn(int command, const QString& path) {
         prompts_.AnswerChooser(path);
-        window_.MenuAction(command)->trigger();
+        Command(command);
     }
 
     // Ctrl+S, as a user presses it in the active window.
@@ -80,48 +55,40 @@ protected:
         file.close();
         ASSERT_EQ(file.error(), QFile::NoError);
     }
-
-    QTemporaryDir dir_;
-    driver::FakePrompts prompts_;
-    QuestionFunction previousQuestion_;
-    std::vector<Asked> asked_;
-    bool replace_ = false;
-    COrvantaDlg window_;
-    LogPane* log_ = nullptr;
 };
 
 TEST_F(SaveSafetyTest, SavingOverAnotherProgramsChangeAsksFirst) {
     const QString path = dir_.filePath("rom.nes");
     fixture::WriteFile(path, fixture::Bytes(fixture::PatternedImage(11)));
-    Command(kCmdOpenRom, path);
+    CommandOn(kCmdOpenRom, path);
     g_rom[0x34BD0] = 0x42;
     const QByteArray theirs = fixture::Bytes(fixture::PatternedImage(12));
     RewriteAsAnotherProgramWould(path, theirs);
     const QString opened = log_->Text();
 
-    replace_ = false;
-    Command(kCmdSaveRom, path);
-    ASSERT_EQ(asked_.size(), 1u);
-    EXPECT_EQ(asked_[0].text,
+    prompts_.AnswerEveryQuestion(false);
+    CommandOn(kCmdSaveRom, path);
+    ASSERT_EQ(prompts_.asked.size(), 1u);
+    EXPECT_EQ(prompts_.asked[0].text,
               "rom.nes was changed by another program since it was opened. Replace it?");
-    EXPECT_EQ(asked_[0].caption, "Save ROM");
-    EXPECT_EQ(asked_[0].yes, "Replace");
-    EXPECT_EQ(asked_[0].no, "Cancel");
+    EXPECT_EQ(prompts_.asked[0].caption, "Save ROM");
+    EXPECT_EQ(prompts_.asked[0].yes, "Replace");
+    EXPECT_EQ(prompts_.asked[0].no, "Cancel");
     EXPECT_EQ(log_->Text(), opened);
     EXPECT_EQ(fixture::ReadFile(path), theirs);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"rom.nes"}));
 
-    replace_ = true;
-    Command(kCmdSaveRom, path);
-    EXPECT_EQ(asked_.size(), 2u);
+    prompts_.AnswerEveryQuestion(true);
+    CommandOn(kCmdSaveRom, path);
+    EXPECT_EQ(prompts_.asked.size(), 2u);
     EXPECT_EQ(log_->Text(), opened + "Saving ROM: \nFile Saved Successfully\n");
     EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(g_rom));
 
     // Saved since: a further save, or one to another file, asks nothing.
     g_rom[0x34BD1] = 0x43;
-    Command(kCmdSaveRom, path);
-    Command(kCmdSaveRom, dir_.filePath("copy.nes"));
-    EXPECT_EQ(asked_.size(), 2u);
+    CommandOn(kCmdSaveRom, path);
+    CommandOn(kCmdSaveRom, dir_.filePath("copy.nes"));
+    EXPECT_EQ(prompts_.asked.size(), 2u);
     EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(g_rom));
     EXPECT_EQ(fixture::ReadFile(dir_.filePath("copy.nes")), fixture::Bytes(g_rom));
 }
@@ -129,12 +96,12 @@ TEST_F(SaveSafetyTest, SavingOverAnotherProgramsChangeAsksFirst) {
 TEST_F(SaveSafetyTest, SavingToAnotherFileAsksNothingAfterTheOpenedOneChanged) {
     const QString path = dir_.filePath("rom.nes");
     fixture::WriteFile(path, fixture::Bytes(fixture::PatternedImage(11)));
-    Command(kCmdOpenRom, path);
+    CommandOn(kCmdOpenRom, path);
     const QByteArray theirs = fixture::Bytes(fixture::PatternedImage(12));
     RewriteAsAnotherProgramWould(path, theirs);
 
-    Command(kCmdSaveRom, dir_.filePath("mine.nes"));
-    EXPECT_TRUE(asked_.empty());
+    CommandOn(kCmdSaveRom, dir_.filePath("mine.nes"));
+    EXPECT_TRUE(prompts_.asked.empty());
     EXPECT_TRUE(log_->Text().contains("Saving ROM: \nFile Saved Successfully\n"));
     EXPECT_EQ(fixture::ReadFile(path), theirs);
 }
@@ -148,13 +115,13 @@ TEST_F(SaveSafetyTest, FileSaveAfterSavingUnderAnotherNameAsksWhenThatFileChange
     };
     for (const Case c : {Case{"an edit", false}, Case{"a patch", true}}) {
         SCOPED_TRACE(c.what);
-        asked_.clear();
+        prompts_.asked.clear();
         const QString a = dir_.filePath("a.nes");
         const QString b = dir_.filePath("b.nes");
         fixture::WriteFile(a, fixture::Bytes(fixture::PatternedImage(21)));
-        Command(kCmdOpenRom, a);
+        CommandOn(kCmdOpenRom, a);
         g_rom[0x34BD0] = 0x42;
-        Command(kCmdSaveRom, b);
+        CommandOn(kCmdSaveRom, b);
         ASSERT_TRUE(log_->Text().endsWith("Saving ROM: \nFile Saved Successfully\nOpen file: " +
                                           QDir::toNativeSeparators(b) + "\n"));
         if (c.patch) {
@@ -162,7 +129,7 @@ TEST_F(SaveSafetyTest, FileSaveAfterSavingUnderAnotherNameAsksWhenThatFileChange
             fixture::WriteFile(patch, QByteArray("PATCH\x03\x4B\xD1\x00\x01\x77"
                                                  "EOF",
                                                  14));
-            Command(kCmdApplyPatch, patch);
+            CommandOn(kCmdApplyPatch, patch);
             ASSERT_EQ(g_rom[0x34BD1], 0x77);
         } else {
             g_rom[0x34BD1] = 0x43;
@@ -170,16 +137,16 @@ TEST_F(SaveSafetyTest, FileSaveAfterSavingUnderAnotherNameAsksWhenThatFileChange
         const QByteArray theirs = fixture::Bytes(fixture::PatternedImage(22));
         RewriteAsAnotherProgramWould(b, theirs);
 
-        replace_ = false;
+        prompts_.AnswerEveryQuestion(false);
         PressSave();
-        ASSERT_EQ(asked_.size(), 1u);
-        EXPECT_EQ(asked_[0].text,
+        ASSERT_EQ(prompts_.asked.size(), 1u);
+        EXPECT_EQ(prompts_.asked[0].text,
                   "b.nes was changed by another program since it was opened. Replace it?");
         EXPECT_EQ(fixture::ReadFile(b), theirs);
 
-        replace_ = true;
+        prompts_.AnswerEveryQuestion(true);
         PressSave();
-        EXPECT_EQ(asked_.size(), 2u);
+        EXPECT_EQ(prompts_.asked.size(), 2u);
         EXPECT_EQ(fixture::ReadFile(b), fixture::Bytes(g_rom));
         EXPECT_NE(fixture::ReadFile(a), fixture::Bytes(g_rom));
     }
@@ -189,10 +156,10 @@ TEST_F(SaveSafetyTest, FileSaveAfterSavingUnderAnotherNameAsksWhenThatFileChange
 TEST_F(SaveSafetyTest, SaveRomWithAnEmptyNameWritesTheLoadedFile) {
     const QString path = dir_.filePath("rom.nes");
     fixture::WriteFile(path, fixture::Bytes(fixture::PatternedImage(23)));
-    Command(kCmdOpenRom, path);
+    CommandOn(kCmdOpenRom, path);
     g_rom[0x34BD0] = 0x42;
     const QString opened = log_->Text();
-    Command(kCmdSaveRom, QString());
+    CommandOn(kCmdSaveRom, QString());
     EXPECT_EQ(log_->Text(), opened + "Saving ROM: \nFile Saved Successfully\n");
     EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(g_rom));
     EXPECT_EQ(window_.Document().Path(), QFileInfo(path).absoluteFilePath());
@@ -206,7 +173,7 @@ TEST_F(SaveSafetyTest, OpenRomSaysWhenAnInterruptedSaveLeftABackup) {
     fixture::WriteFile(path, fixture::Bytes(fixture::PatternedImage(13)));
     fixture::WriteFile(dir_.filePath("rom.nes.orvanta-backup"),
                        fixture::Bytes(fixture::PatternedImage(14)));
-    Command(kCmdOpenRom, path);
+    CommandOn(kCmdOpenRom, path);
     EXPECT_PRED2(
         [](const QString& log, const QString& lines) { return log.contains(lines); }, log_->Text(),
         "Opening ROM: \nFile Opened Successfully\nWarning: an earlier save of this file was "
@@ -221,12 +188,12 @@ TEST_F(SaveSafetyTest, SaveRomSaysWhenASuccessfulSaveCouldNotRemoveItsBackup) {
     ASSERT_EQ(::link(QFile::encodeName(path).constData(),
                      QFile::encodeName(dir_.filePath("same.nes")).constData()),
               0);
-    Command(kCmdOpenRom, path);
+    CommandOn(kCmdOpenRom, path);
     g_rom[0x34BD0] = 0x42;
     const QString before = log_->Text();
     {
         fault::FailingCall fail("unlinkat", EACCES, 1);  // the backup's removal
-        Command(kCmdSaveRom, path);
+        CommandOn(kCmdSaveRom, path);
     }
     const QString backup = dir_.filePath("rom.nes.orvanta-backup");
     EXPECT_EQ(log_->Text(), before +

@@ -4,6 +4,7 @@
 #include "rom/RomStore.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/FailingSave.h"
+#include "tests/support/FakePrompts.h"
 #include "tests/support/RomFixture.h"
 #include "toolkit/LogPane.h"
 

@@ -45,7 +45,7 @@ protected:
 TEST_F(RomDocumentTest, UnsavedChangesFollowTheHistoryAndTheLastSave) {
     RomDocument document;
     const QString path = WriteRom("game.nes", 1);
-    ASSERT_EQ(document.Open(path), kRomOk);
+    ASSERT_EQ(document.Open(path), kFileOk);
     EXPECT_EQ(document.Path(), QFileInfo(path).absoluteFilePath());
     EXPECT_FALSE(document.HasUnsavedChanges());
 
@@ -58,7 +58,7 @@ TEST_F(RomDocumentTest, UnsavedChangesFollowTheHistoryAndTheLastSave) {
     document.History().redo();
     EXPECT_TRUE(document.HasUnsavedChanges());
 
-    ASSERT_EQ(document.Save(), kRomOk);
+    ASSERT_EQ(document.Save(), kFileOk);
     EXPECT_FALSE(document.HasUnsavedChanges());
     EXPECT_EQ(document.SavedImage(), g_rom);
     EXPECT_EQ(document.OpenedImage(), fixture::PatternedImage(1));
@@ -69,7 +69,7 @@ TEST_F(RomDocumentTest, UnsavedChangesFollowTheHistoryAndTheLastSave) {
 
 TEST_F(RomDocumentTest, AStepIsRecordedOnlyWhenABytesChanged) {
     RomDocument document;
-    ASSERT_EQ(document.Open(WriteRom("game.nes", 2)), kRomOk);
+    ASSERT_EQ(document.Open(WriteRom("game.nes", 2)), kFileOk);
     EXPECT_FALSE(document.RecordStep("nothing"));
     EXPECT_EQ(document.History().count(), 0);
     g_rom[0x10] ^= 1;
@@ -82,11 +82,11 @@ TEST_F(RomDocumentTest, AStepIsRecordedOnlyWhenABytesChanged) {
 TEST_F(RomDocumentTest, SaveAsMovesThePathAndTheWatchedFileTogether) {
     RomDocument document;
     const QString a = WriteRom("a.nes", 3);
-    ASSERT_EQ(document.Open(a), kRomOk);
+    ASSERT_EQ(document.Open(a), kFileOk);
     g_rom[0x34BD0] = 0x42;
     document.RecordStep("edit");
     const QString b = dir_.filePath("b.nes");
-    ASSERT_EQ(document.SaveAs(b), kRomOk);
+    ASSERT_EQ(document.SaveAs(b), kFileOk);
     EXPECT_EQ(document.Path(), QFileInfo(b).absoluteFilePath());
     EXPECT_FALSE(document.HasUnsavedChanges());
 
@@ -94,25 +94,25 @@ TEST_F(RomDocumentTest, SaveAsMovesThePathAndTheWatchedFileTogether) {
     RewriteAsAnotherProgramWould(a, fixture::Bytes(fixture::PatternedImage(4)));
     g_rom[0x34BD1] = 0x43;
     document.RecordStep("edit");
-    ASSERT_EQ(document.Save(), kRomOk);
+    ASSERT_EQ(document.Save(), kFileOk);
     const QByteArray theirs = fixture::Bytes(fixture::PatternedImage(5));
     RewriteAsAnotherProgramWould(b, theirs);
-    EXPECT_EQ(document.Save(), kRomChangedOnDisk);
+    EXPECT_EQ(document.Save(), kFileChangedOnDisk);
     EXPECT_EQ(fixture::ReadFile(b), theirs);
-    EXPECT_EQ(document.Save(ChangedFile::kReplace), kRomOk);
+    EXPECT_EQ(document.Save(ChangedFile::kReplace), kFileOk);
     EXPECT_EQ(fixture::ReadFile(b), fixture::Bytes(g_rom));
 }
 
 TEST_F(RomDocumentTest, AnEmptyNameWritesTheLoadedFileAndMovesNothing) {
     RomDocument document;
     const QString a = WriteRom("a.nes", 6);
-    ASSERT_EQ(document.Open(a), kRomOk);
+    ASSERT_EQ(document.Open(a), kFileOk);
     const QString b = dir_.filePath("b.nes");
-    ASSERT_EQ(document.SaveAs(b), kRomOk);
+    ASSERT_EQ(document.SaveAs(b), kFileOk);
     g_rom[0x34BD0] ^= 0xFF;
     document.RecordStep("edit");
 
-    ASSERT_EQ(document.SaveAs(QString()), kRomOk);
+    ASSERT_EQ(document.SaveAs(QString()), kFileOk);
     EXPECT_EQ(fixture::ReadFile(a), fixture::Bytes(g_rom));
     EXPECT_EQ(document.Path(), QFileInfo(b).absoluteFilePath());
     // b.nes does not hold the edit: still unsaved.
@@ -122,12 +122,12 @@ TEST_F(RomDocumentTest, AnEmptyNameWritesTheLoadedFileAndMovesNothing) {
 
 TEST_F(RomDocumentTest, AFailedOpenLeavesNoFileAndNoHistory) {
     RomDocument document;
-    ASSERT_EQ(document.Open(WriteRom("a.nes", 7)), kRomOk);
+    ASSERT_EQ(document.Open(WriteRom("a.nes", 7)), kFileOk);
     g_rom[0x10] ^= 1;
     document.RecordStep("edit");
     const QString shortFile = dir_.filePath("short.nes");
     fixture::WriteFile(shortFile, QByteArray(0x60000, '\0'));
-    EXPECT_EQ(document.Open(shortFile), kRomWrongLength);
+    EXPECT_EQ(document.Open(shortFile), kFileWrongLength);
     EXPECT_FALSE(document.IsOpen());
     EXPECT_TRUE(document.Path().isEmpty());
     EXPECT_EQ(document.History().count(), 0);
@@ -138,7 +138,7 @@ TEST_F(RomDocumentTest, ViewsHearOfEveryChangeToTheImageAndTheFile) {
     RomDocument document;
     QSignalSpy image(&document, &RomDocument::ImageChanged);
     QSignalSpy file(&document, &RomDocument::FileChanged);
-    ASSERT_EQ(document.Open(WriteRom("a.nes", 8)), kRomOk);
+    ASSERT_EQ(document.Open(WriteRom("a.nes", 8)), kFileOk);
     EXPECT_GE(image.count(), 1);
     EXPECT_EQ(file.count(), 1);
 
@@ -157,10 +157,10 @@ TEST_F(RomDocumentTest, ViewsHearOfEveryChangeToTheImageAndTheFile) {
          true, false},
         {"undo", [&] { document.History().undo(); }, true, false},
         {"redo", [&] { document.History().redo(); }, true, false},
-        {"save", [&] { ASSERT_EQ(document.Save(), kRomOk); }, false, true},
-        {"save as", [&] { ASSERT_EQ(document.SaveAs(dir_.filePath("b.nes")), kRomOk); }, false,
+        {"save", [&] { ASSERT_EQ(document.Save(), kFileOk); }, false, true},
+        {"save as", [&] { ASSERT_EQ(document.SaveAs(dir_.filePath("b.nes")), kFileOk); }, false,
          true},
-        {"a failed save", [&] { ASSERT_NE(document.SaveAs(dir_.path()), kRomOk); }, false, false},
+        {"a failed save", [&] { ASSERT_NE(document.SaveAs(dir_.path()), kFileOk); }, false, false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -174,7 +174,7 @@ TEST_F(RomDocumentTest, ViewsHearOfEveryChangeToTheImageAndTheFile) {
 
 TEST_F(RomDocumentTest, APatchIsOneStepAndARefusedOneChangesNothing) {
     RomDocument document;
-    ASSERT_EQ(document.Open(WriteRom("a.nes", 9)), kRomOk);
+    ASSERT_EQ(document.Open(WriteRom("a.nes", 9)), kFileOk);
     const RomImage before = g_rom;
     const QString good = dir_.filePath("good.ips");
     fixture::WriteFile(good, QByteArray("PATCH\x03\x4B\xD0\x00\x02\x11\x22"

@@ -1,3 +1,4 @@
+#include "common/HexText.h"
 #include "editors/ArmorTable.h"
 #include "editors/GoldDropTable.h"
 #include "editors/WeaponTable.h"
@@ -7,10 +8,20 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
 namespace {
+
+// The bytes the editor's data fields give for `texts` typed into them.
+FieldBytes Typed(std::initializer_list<const char*> texts) {
+    FieldBytes bytes;
+    for (const char* text : texts) {
+        bytes.push_back(ParseHexByte(QString::fromLatin1(text)));
+    }
+    return bytes;
+}
 
 struct EntryRow {
     const char* label;
@@ -96,7 +107,7 @@ TEST(ByteTables, SaveWritesOnlyTheEntrysBytesAndSkipsTextsWithoutANumber) {
     const RomImage before = fixture::PatternedImage(12);
     const WeaponTable weapons;
     RomImage fire = before;
-    SaveEntry(weapons, fire, 2, {"1", "", "G", "ff", "-1"});
+    SaveEntry(weapons, fire, 2, Typed({"1", "", "G", "ff", "-1"}));
 
     EXPECT_EQ(fire[0x34BE4], 0x01);
     EXPECT_EQ(fire[0x1B09B], before[0x1B09B]);
@@ -107,7 +118,7 @@ TEST(ByteTables, SaveWritesOnlyTheEntrysBytesAndSkipsTextsWithoutANumber) {
 
     // "No Weapon" does not read the charge damage fields at all.
     RomImage none = before;
-    SaveEntry(weapons, none, 0, {"5", "6", "7", "8", "9"});
+    SaveEntry(weapons, none, 0, Typed({"5", "6", "7", "8", "9"}));
     EXPECT_EQ(none[0x34BE2], 5);
     EXPECT_EQ(none[0x34BE8], 9);
     ExpectChangesWithin(before, none, {0x34BE2, 0x34BE8});
@@ -122,16 +133,16 @@ TEST(ByteTables, ResetRestoresOrOnlyShowsThePristineBytes) {
     rom[0x34BE4] = 0xF4;
     const RomImage edited = rom;
 
-    const FieldTexts armor = ResetEntry(ArmorTable(), rom, pristine, 0x202);  // Bronze Shield
+    const FieldBytes armor = ResetEntry(ArmorTable(), rom, pristine, 0x202);  // Bronze Shield
     EXPECT_EQ(rom[0x34BDB], 0x3A);
     ASSERT_TRUE(armor[0].has_value());
-    EXPECT_EQ(*armor[0], "3A");
+    EXPECT_EQ(FormatHexByte(*armor[0]), "3A");
 
     rom = edited;
-    const FieldTexts fire = ResetEntry(WeaponTable(), rom, pristine, 2);
+    const FieldBytes fire = ResetEntry(WeaponTable(), rom, pristine, 2);
     EXPECT_EQ(rom, edited);
     ASSERT_TRUE(fire[0].has_value());
-    EXPECT_EQ(*fire[0], "B");
+    EXPECT_EQ(FormatHexByte(*fire[0]), "B");
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ protected:
     void Click(int id) { driver::ClickControl(dialog_, id); }
 
     RomImage image_{};
-    CMonsterEditorDlg dialog_{g_rom, g_romPristine};
+    CMonsterEditorDlg dialog_{g_rom};
 };
 
 }  // namespace monster_editor

@@ -22,7 +22,7 @@ protected:
 
 TEST_F(SaveTest, ResistanceBoxesAndGoldDropComposeField20) {
     MonsterValues values = NumberedValues(0x05);
-    values[20] = 0x35;
+    values[kResistanceField] = 0x35;
     SetValues(kLongRecord, values);
     Open();
     Select(kLongRecord);
@@ -31,7 +31,7 @@ TEST_F(SaveTest, ResistanceBoxesAndGoldDropComposeField20) {
     Click(kSave);
 
     RomImage expected = image_;
-    Byte(expected, kLongRecord, 20) = 0xAD;
+    Byte(expected, kLongRecord, kResistanceField) = 0xAD;
     EXPECT_EQ(g_rom, expected);
 }
 

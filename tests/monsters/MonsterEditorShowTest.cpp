@@ -28,9 +28,9 @@ protected:
     // another entry, it proves that what that entry shows is its own.
     void SetEveryFlagInTheLongRecord() {
         MonsterValues values = NumberedValues(0x05);
-        values[12] = 0x9C;  // level 1C, Poison
-        values[18] = 0x07;  // Paralysis, Stone, Curse
-        values[20] = 0x3F;  // every resistance, gold drop entry 3
+        values[12] = 0x9C;                // level 1C, Poison
+        values[18] = 0x07;                // Paralysis, Stone, Curse
+        values[kResistanceField] = 0x3F;  // every resistance, gold drop entry 3
         SetValues(kLongRecord, values);
     }
     void SelectTheLongRecordFirst() {
@@ -122,7 +122,7 @@ TEST_F(ShowTest, ShortLayoutDisablesDefenseAndShowsPosition11AsLevelToHurt) {
 
 TEST_F(ShowTest, Field20ChecksTheResistancesAndSelectsTheGoldDrop) {
     MonsterValues values = NumberedValues(0x05);
-    values[20] = 0x35;
+    values[kResistanceField] = 0x35;
     SetValues(kLongRecord, values);
     Open();
     Select(kLongRecord);

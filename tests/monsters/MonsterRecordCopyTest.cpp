@@ -134,15 +134,15 @@ TEST(MonsterRecordCopyTest, Field20BroughtInByALayoutSwitchKeepsTheByteThere) {
     // Monster 195 has 20 bytes: fields 0 to 19 in the full layout, 0 to 10 and 12 to 20 in the
     // short one.
     Filled filled(195, NumberedBytes(20, 0x05));
-    ASSERT_FALSE(filled.copy.FieldPresent(195, 20));
+    ASSERT_FALSE(filled.copy.FieldPresent(195, kResistanceField));
     MonsterFieldBytes bytes{};
     bytes[10] = 0x0F;
-    bytes[20] = 0x00;  // what cleared, disabled resistance boxes and selector compose
+    bytes[kResistanceField] = 0x00;  // what cleared, disabled resistance boxes and selector compose
     filled.copy.Save(filled.image, 195, bytes);
 
     EXPECT_EQ(filled.image[kOffset + 18], 0xB3);  // field 19, moved down
     EXPECT_EQ(filled.image[kOffset + 19], 0xB3);  // field 20, the byte as it was
-    EXPECT_EQ(filled.copy.Record(195).values[20], 0xB3);
+    EXPECT_EQ(filled.copy.Record(195).values[kResistanceField], 0xB3);
 }
 
 TEST(MonsterRecordCopyTest, AfterASaveTheCopyMatchesTheImage) {

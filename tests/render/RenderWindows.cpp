@@ -4,6 +4,7 @@
 #include "app/OrvantaDlg.h"
 #include "editors/ArmorEditorDlg.h"
 #include "editors/GoldDropEditor.h"
+#include "editors/NewEditor.h"
 #include "editors/WeaponEditorDlg.h"
 #include "monsters/MonsterEditorDlg.h"
 #include "shops/ShopInventoryEditor.h"
@@ -46,11 +47,11 @@ bool Render(Dialog& dialog, const QDir& folder, const QString& name) {
 // Opens an editor, selects `row` of its entry list and renders it.
 template <class Editor>
 bool RenderEditor(const QDir& folder, const QString& name, int row) {
-    Editor editor(g_rom, g_romPristine);
-    editor.Create();
-    auto* list = editor.template Control<TreeList>(Editor::kList);
+    const std::unique_ptr<Editor> editor = NewEditor<Editor>(g_rom, g_romPristine);
+    editor->Create();
+    auto* list = editor->template Control<TreeList>(Editor::kList);
     list->SelectItem(list->topLevelItem(row));
-    return Render(editor, folder, name);
+    return Render(*editor, folder, name);
 }
 
 RomImage SampleImage() {

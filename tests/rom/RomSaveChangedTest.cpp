@@ -79,21 +79,21 @@ TEST_F(RomSaveChangedTest, ChangeByAnotherProgramIsKeptUntilTheUserChoosesToRepl
                       0);
         }
         const RomFileRead loaded = LoadRomFileAsSeen(path);
-        ASSERT_EQ(loaded.result, kRomOk);
+        ASSERT_EQ(loaded.result, kFileOk);
         ASSERT_TRUE(loaded.file);
         g_rom[0x34BD0] = 0x42;
         (this->*c.change)(path);
 
-        EXPECT_EQ(SaveRomFileOver(path, loaded.file).result, kRomChangedOnDisk);
-        EXPECT_EQ(SaveRomFileOver(QString(), loaded.file).result, kRomChangedOnDisk);
+        EXPECT_EQ(SaveRomFileOver(path, loaded.file).result, kFileChangedOnDisk);
+        EXPECT_EQ(SaveRomFileOver(QString(), loaded.file).result, kFileChangedOnDisk);
         EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(theirs_));
 
         const SavedFile saved = SaveRomFileOver(path, loaded.file, ChangedFile::kReplace);
-        ASSERT_EQ(saved.result, kRomOk);
+        ASSERT_EQ(saved.result, kFileOk);
         EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(g_rom));
         // What was just saved is the file as last seen: the next save asks nothing.
         g_rom[0x34BD1] = 0x43;
-        EXPECT_EQ(SaveRomFileOver(path, saved.file).result, kRomOk);
+        EXPECT_EQ(SaveRomFileOver(path, saved.file).result, kFileOk);
         EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(g_rom));
         ::unlink(NativePath("rom.nes").constData());
         ::unlink(NativePath("b.nes").constData());
@@ -104,9 +104,9 @@ TEST_F(RomSaveChangedTest, SameFileThroughAnotherNameIsCheckedToo) {
     const QString path = WriteRom("rom.nes", loaded_);
     ASSERT_TRUE(QFile::link(path, Path("link.nes")));
     const RomFileRead loaded = LoadRomFileAsSeen(path);
-    ASSERT_EQ(loaded.result, kRomOk);
+    ASSERT_EQ(loaded.result, kFileOk);
     RewriteInPlace(path);
-    EXPECT_EQ(SaveRomFileOver(Path("link.nes"), loaded.file).result, kRomChangedOnDisk);
+    EXPECT_EQ(SaveRomFileOver(Path("link.nes"), loaded.file).result, kFileChangedOnDisk);
     EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(theirs_));
 }
 
@@ -114,18 +114,18 @@ TEST_F(RomSaveChangedTest, SavingToAnotherFileOrUnchangedOneAsksNothing) {
     const QString path = WriteRom("rom.nes", loaded_);
     const QString other = WriteRom("other.nes", theirs_);
     const RomFileRead loaded = LoadRomFileAsSeen(path);
-    ASSERT_EQ(loaded.result, kRomOk);
+    ASSERT_EQ(loaded.result, kFileOk);
     g_rom[0x10] = 0x99;
     const SavedFile saved = SaveRomFileOver(path, loaded.file);  // unchanged since loaded
-    ASSERT_EQ(saved.result, kRomOk);
+    ASSERT_EQ(saved.result, kFileOk);
     RewriteInPlace(path);
-    EXPECT_EQ(SaveRomFileOver(other, saved.file).result, kRomOk);
+    EXPECT_EQ(SaveRomFileOver(other, saved.file).result, kFileOk);
     EXPECT_EQ(fixture::ReadFile(other), fixture::Bytes(g_rom));
     EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(theirs_));
 
     // Deleted meanwhile: nothing of theirs to lose, the file is written anew.
     ASSERT_EQ(::unlink(QFile::encodeName(path).constData()), 0);
-    EXPECT_EQ(SaveRomFileOver(path, saved.file).result, kRomOk);
+    EXPECT_EQ(SaveRomFileOver(path, saved.file).result, kFileOk);
     EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(g_rom));
 }
 

@@ -42,7 +42,7 @@ TEST_P(RomSaveConcurrencyTest, TwoProcessesSavingOneFileInALoopNeverFail) {
             g_rom = i == 0 ? first_ : second_;
             int failures = 0;
             for (int save = 0; save < kSavesEach; ++save) {
-                failures += SaveRomFile(path) == kRomOk ? 0 : 1;
+                failures += SaveRomFile(path) == kFileOk ? 0 : 1;
             }
             ::_exit(std::min(failures, 255));
         }
@@ -73,12 +73,12 @@ TEST_P(RomSaveConcurrencyTest, CleanUpBetweenCreatingAndLockingTakesNothingFromT
     ASSERT_TRUE(WIFSTOPPED(status)) << status;
     const auto temporaries = ChooseTemporaries();
     g_rom = second_;
-    EXPECT_EQ(SaveRomFile(path), kRomOk);
+    EXPECT_EQ(SaveRomFile(path), kFileOk);
     EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(second_));
 
     const int finished = Continue(held);
     ASSERT_TRUE(WIFEXITED(finished)) << finished;
-    EXPECT_EQ(WEXITSTATUS(finished), kRomOk);
+    EXPECT_EQ(WEXITSTATUS(finished), kFileOk);
     EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(first_));
     EXPECT_EQ(Entries(), QByteArrayList({"rom.nes"}));
 }
@@ -90,7 +90,7 @@ TEST_P(RomSaveConcurrencyTest, FailedLockIsAnErrorAndChangesNothing) {
         static fault::FailingCall fail("flock", ENOLCK, 1);
     });
     ASSERT_TRUE(WIFEXITED(status)) << status;
-    EXPECT_EQ(WEXITSTATUS(status), kRomCannotOpen);
+    EXPECT_EQ(WEXITSTATUS(status), kFileCannotOpen);
     EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(old_));
     EXPECT_EQ(Entries(), QByteArrayList({"rom.nes"}));
 }

@@ -34,7 +34,7 @@ TEST_F(RomSaveFaultTest, FailedFlushOfTheFileGivesThreeAndKeepsTheOldFile) {
         g_rom = edited_;
         {
             fault::FailingFlush flush(fault::FlushTarget::File, error);
-            EXPECT_EQ(SaveRomFile(path), kRomIoError);
+            EXPECT_EQ(SaveRomFile(path), kFileIoError);
         }
         EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(old_));
         EXPECT_EQ(Entries(), QByteArrayList({"keep.nes"}));
@@ -46,7 +46,7 @@ TEST_F(RomSaveFaultTest, FailedFlushOfTheFolderIsNotReportedAsSuccess) {
     g_rom = edited_;
     {
         fault::FailingFlush flush(fault::FlushTarget::Folder, EIO);
-        EXPECT_EQ(SaveRomFile(path), kRomIoError);
+        EXPECT_EQ(SaveRomFile(path), kFileIoError);
     }
     const QByteArray onDisk = fixture::ReadFile(path);
     EXPECT_TRUE(onDisk == fixture::Bytes(old_) || onDisk == fixture::Bytes(edited_));
@@ -71,7 +71,7 @@ TEST_F(RomSaveFaultTest, LeftoverOfAKilledSaveGoesAtTheNextSaveOfTheSameFile) {
     }
 
     g_rom = edited_;
-    ASSERT_EQ(SaveRomFile(path), kRomOk);
+    ASSERT_EQ(SaveRomFile(path), kFileOk);
     EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(edited_));
     const QByteArrayList after = Entries();
     ASSERT_EQ(after.size(), 3);
@@ -88,14 +88,14 @@ TEST_F(RomSaveFaultTest, TwoSavesAtOnceLeaveEachOthersTemporaryAlone) {
 
     g_rom = old_;
     g_rom[0x200] = 0x5A;
-    EXPECT_EQ(SaveRomFile(path), kRomOk);
+    EXPECT_EQ(SaveRomFile(path), kFileOk);
     EXPECT_EQ(Entries().size(), 2);  // the held save's temporary is still there
 
     ::kill(held, SIGCONT);
     int finished = 0;
     ::waitpid(held, &finished, 0);
     ASSERT_TRUE(WIFEXITED(finished));
-    EXPECT_EQ(WEXITSTATUS(finished), kRomOk);
+    EXPECT_EQ(WEXITSTATUS(finished), kFileOk);
     EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(edited_));
     EXPECT_EQ(Entries(), QByteArrayList({"rom.nes"}));
 }
@@ -107,7 +107,7 @@ TEST_F(RomSaveFaultTest, FifoSwappedInWhileLoadingIsRefusedWithoutBlocking) {
     {
         fault::FifoAtOpen swap(QFile::encodeName(path));
         ::alarm(10);  // a load blocked on the FIFO ends the test program here
-        EXPECT_EQ(LoadRomFile(path), kRomCannotOpen);
+        EXPECT_EQ(LoadRomFile(path), kFileCannotOpen);
         ::alarm(0);
     }
     struct stat info {};
@@ -133,7 +133,7 @@ TEST_F(RomSaveFaultTest, WritePastTheFileSizeLimitGivesThreeOnceTheSignalIsIgnor
 
     const int reported = saveUnderLimit(true);
     ASSERT_TRUE(WIFEXITED(reported)) << reported;
-    EXPECT_EQ(WEXITSTATUS(reported), kRomIoError);
+    EXPECT_EQ(WEXITSTATUS(reported), kFileIoError);
     EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(old_));
     EXPECT_EQ(Entries(), QByteArrayList({"keep.nes"}));
 

@@ -97,10 +97,10 @@ TEST_F(RomSaveIdentityTest, AclAndUserAttributeAreKeptByteForByte) {
                                          g_rom = edited_;
                                          return int(SaveRomFile(path));
                                      }),
-                      kRomOk);
+                      kFileOk);
         } else {
             g_rom = edited_;
-            EXPECT_EQ(SaveRomFile(path), kRomOk);
+            EXPECT_EQ(SaveRomFile(path), kFileOk);
         }
         EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(edited_));
         EXPECT_EQ(Output("getfacl", aclArgs), acl);
@@ -158,7 +158,7 @@ TEST_F(RomSaveIdentityTest, TemporaryIsNeverReadableByAUserTheFileShutsOut) {
                     },
                     &saver);
                 if (WIFEXITED(status)) {
-                    EXPECT_EQ(WEXITSTATUS(status), kRomOk);
+                    EXPECT_EQ(WEXITSTATUS(status), kFileOk);
                     break;
                 }
                 ASSERT_TRUE(WIFSTOPPED(status)) << status;
@@ -199,7 +199,7 @@ TEST_F(RomSaveIdentityTest, TemporaryIsNeverReadableByAUserTheFileShutsOut) {
                 }
                 status = Continue(saver);
                 ASSERT_TRUE(WIFEXITED(status)) << status;
-                EXPECT_EQ(WEXITSTATUS(status), kRomOk);
+                EXPECT_EQ(WEXITSTATUS(status), kFileOk);
             }
             EXPECT_GE(steps, 6);
             EXPECT_GE(temporariesSeen, 4);
@@ -227,7 +227,7 @@ TEST_F(RomSaveIdentityTest, OrdinaryUserSavingRootsSharedFileLeavesItRoots) {
                                  g_rom = edited_;
                                  return int(SaveRomFile(path));
                              }),
-              kRomOk);
+              kFileOk);
     const struct stat after = Status(path);
     EXPECT_EQ(after.st_uid, 0u);
     EXPECT_EQ(after.st_gid, 0u);
@@ -243,7 +243,7 @@ TEST_F(RomSaveIdentityTest, HardLinkedFileShowsTheNewBytesUnderBothNames) {
     const struct stat before = Status(path);
 
     g_rom = edited_;
-    ASSERT_EQ(SaveRomFile(path), kRomOk);
+    ASSERT_EQ(SaveRomFile(path), kFileOk);
     EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(edited_));
     EXPECT_EQ(fixture::ReadFile(Path("b.nes")), fixture::Bytes(edited_));
     const struct stat after = Status(path);
@@ -274,7 +274,7 @@ TEST_F(RomSaveIdentityTest, FailedInPlaceWriteBringsBackTheOldBytes) {
         ASSERT_EQ(::link(QFile::encodeName(path).constData(), NativePath("b.nes").constData()), 0);
         const int status = SaveInChild(path, edited_, c.fault);
         ASSERT_TRUE(WIFEXITED(status)) << status;
-        EXPECT_EQ(WEXITSTATUS(status), kRomIoError);
+        EXPECT_EQ(WEXITSTATUS(status), kFileIoError);
         EXPECT_EQ(fixture::ReadFile(path), c.old);
         EXPECT_EQ(fixture::ReadFile(Path("b.nes")), c.old);
         EXPECT_EQ(Entries(), QByteArrayList({"a.nes", "b.nes"}));

@@ -53,7 +53,7 @@ TEST_F(RomSaveInPlaceTest, KilledAnywhereLeavesAWholeFileOrACompleteBackupBeside
         const int status = SaveInChild(
             path, edited_, [call] { static fault::SignalAtCall kill(SIGKILL, "", call); });
         if (WIFEXITED(status)) {
-            EXPECT_EQ(WEXITSTATUS(status), kRomOk);
+            EXPECT_EQ(WEXITSTATUS(status), kFileOk);
             EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(edited_));
             EXPECT_EQ(Entries(), QByteArrayList({"a.nes", "b.nes"}));
             break;
@@ -94,7 +94,7 @@ TEST_F(RomSaveInPlaceTest, BackupOfAnInterruptedSaveIsNeverOverwritten) {
     fixture::WriteFile(Path("a.nes.orvanta-backup"), earlier);
 
     g_rom = edited_;
-    EXPECT_EQ(SaveRomFile(path), kRomCannotOpen);
+    EXPECT_EQ(SaveRomFile(path), kFileCannotOpen);
     EXPECT_EQ(fixture::ReadFile(path), old_);
     EXPECT_EQ(fixture::ReadFile(Path("a.nes.orvanta-backup")), earlier);
     EXPECT_EQ(Entries(), QByteArrayList({"a.nes", "a.nes.orvanta-backup", "b.nes"}));
@@ -108,13 +108,13 @@ TEST_F(RomSaveInPlaceTest, StatusFailingAnywhereGivesTheNewBytesWithSuccessOrThe
         SCOPED_TRACE(call);
         ASSERT_LT(call, 20);
         g_rom = edited_;
-        RomFileResult result = kRomOk;
+        FileResult result = kFileOk;
         {
             fault::FailingCall fail("fstat", EIO, call);
             result = SaveRomFile(path);
         }
         EXPECT_EQ(Entries(), QByteArrayList({"a.nes", "b.nes"}));
-        if (result == kRomOk) {
+        if (result == kFileOk) {
             EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(edited_));
             break;
         }
@@ -136,7 +136,7 @@ TEST_F(RomSaveInPlaceTest, BackupThatCannotBeRemovedIsReportedAfterTheSave) {
             fault::FailingCall fail("unlinkat", error, 1);  // the backup's removal
             saved = SaveRomFileOver(path, std::nullopt);
         }
-        ASSERT_EQ(saved.result, kRomOk);
+        ASSERT_EQ(saved.result, kFileOk);
         EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(edited_));
         EXPECT_EQ(fixture::ReadFile(backup), old_);
         EXPECT_EQ(saved.leftBackup, backup);
@@ -145,7 +145,7 @@ TEST_F(RomSaveInPlaceTest, BackupThatCannotBeRemovedIsReportedAfterTheSave) {
         ASSERT_EQ(::unlink(QFile::encodeName(backup).constData()), 0);
         g_rom[0x100] ^= 0xFF;
         saved = SaveRomFileOver(path, std::nullopt);
-        ASSERT_EQ(saved.result, kRomOk);
+        ASSERT_EQ(saved.result, kFileOk);
         EXPECT_EQ(saved.leftBackup, std::nullopt);
         EXPECT_EQ(Entries(), QByteArrayList({"a.nes", "b.nes"}));
         Restore(path);

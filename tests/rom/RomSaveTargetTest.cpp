@@ -91,7 +91,7 @@ TEST_F(RomSaveTargetTest, PipesDevicesAndLinkLoopsAreRefusedAndLeftAsTheyWere) {
         const std::optional<struct stat> before = LinkStatus(target);
         ASSERT_TRUE(before);
 
-        EXPECT_EQ(SaveRomFile(QFile::decodeName(target)), kRomCannotOpen);
+        EXPECT_EQ(SaveRomFile(QFile::decodeName(target)), kFileCannotOpen);
         const std::optional<struct stat> after = LinkStatus(target);
         ASSERT_TRUE(after);
         EXPECT_EQ(after->st_mode, before->st_mode);
@@ -124,7 +124,7 @@ TEST_F(RomSaveTargetTest, ReplacedFileKeepsItsOwnerGroupAndMode) {
         ASSERT_EQ(::chmod(native.constData(), c.mode), 0);
 
         g_rom = edited_;
-        ASSERT_EQ(SaveRomFile(path), kRomOk);
+        ASSERT_EQ(SaveRomFile(path), kFileOk);
         const std::optional<struct stat> after = LinkStatus(native);
         ASSERT_TRUE(after);
         EXPECT_EQ(after->st_uid, owner);
@@ -150,7 +150,7 @@ TEST_F(RomSaveTargetTest, NamesUpToTheLongestAreSavedInPlace) {
         WriteRaw(native, fixture::Bytes(old_));
         g_rom = edited_;
 
-        ASSERT_EQ(SaveRomFile(QFile::decodeName(native)), kRomOk);
+        ASSERT_EQ(SaveRomFile(QFile::decodeName(native)), kFileOk);
         EXPECT_EQ(ReadRaw(native), fixture::Bytes(edited_));
         EXPECT_EQ(Entries(), QByteArrayList({name}));
         ::unlink(native.constData());
@@ -166,18 +166,18 @@ TEST_F(RomSaveTargetTest, NameThatIsNotUtf8IsNeverTakenForAnother) {
 
     LoadGoodRom();
     const RomImage working = g_rom;
-    EXPECT_EQ(LoadRomFile(path), kRomCannotOpen);
+    EXPECT_EQ(LoadRomFile(path), kFileCannotOpen);
     EXPECT_EQ(g_rom, working);
 
     g_rom = edited_;
-    EXPECT_EQ(SaveRomFile(path), kRomCannotOpen);
+    EXPECT_EQ(SaveRomFile(path), kFileCannotOpen);
     EXPECT_EQ(ReadRaw(native), fixture::Bytes(old_));
     EXPECT_EQ(Entries(), QByteArrayList({"good.nes", raw}));
 
     // A name in UTF-8 outside ASCII is saved and loaded as usual.
     const QString readable = Path(QString::fromUtf8("r\xc3\xb6m-\xc3\xa4.nes"));
-    ASSERT_EQ(SaveRomFile(readable), kRomOk);
-    ASSERT_EQ(LoadRomFile(readable), kRomOk);
+    ASSERT_EQ(SaveRomFile(readable), kFileOk);
+    ASSERT_EQ(LoadRomFile(readable), kFileOk);
     EXPECT_EQ(g_rom, edited_);
     ::unlink(native.constData());  // QTemporaryDir cannot name it
 }

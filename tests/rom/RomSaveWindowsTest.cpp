@@ -28,7 +28,7 @@ TEST_F(RomSaveWindowsTest, ASaveReplacesTheWholeFileAndLeavesNothingBesideIt) {
     g_rom[1] = 0x1A;
     g_rom[2] = 0x0D;
 
-    ASSERT_EQ(SaveRomFile(path), kRomOk);
+    ASSERT_EQ(SaveRomFile(path), kFileOk);
     EXPECT_EQ(QFileInfo(path).size(), qint64(kRomSize));
     EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(g_rom));
     EXPECT_EQ(Names(dir_.path()), QStringList({"rom.nes"}));
@@ -40,12 +40,12 @@ TEST_F(RomSaveWindowsTest, AFileThatCannotBeReplacedKeepsItsBytesUntilItCanBe) {
     g_rom = fixture::PatternedImage(43);
     {
         const fixture::FailingSave failing(path);  // another program has the file open
-        EXPECT_EQ(SaveRomFile(path), kRomIoError);
+        EXPECT_EQ(SaveRomFile(path), kFileIoError);
         EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(old));
     }
     EXPECT_EQ(Names(dir_.path()), QStringList({"open.nes"}));
 
-    ASSERT_EQ(SaveRomFile(path), kRomOk);  // once it is closed
+    ASSERT_EQ(SaveRomFile(path), kFileOk);  // once it is closed
     EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(g_rom));
 }
 
@@ -56,7 +56,7 @@ TEST_F(RomSaveWindowsTest, AReadOnlyFileIsRefusedAndKeptAsItWas) {
     ASSERT_FALSE(QFileInfo(path).isWritable());
     g_rom = fixture::PatternedImage(45);
 
-    EXPECT_EQ(SaveRomFile(path), kRomCannotOpen);
+    EXPECT_EQ(SaveRomFile(path), kFileCannotOpen);
     EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(old));
     EXPECT_EQ(Names(dir_.path()), QStringList({"ro.nes"}));
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -67,7 +67,7 @@ TEST_F(RomSaveWindowsTest, AMissingFolderAndNamesWindowsCannotHoldAreRefused) {
     for (const QString& name : {QStringLiteral("missing/out.nes"), QStringLiteral("what?.nes"),
                                 QStringLiteral("star*.nes"), QStringLiteral("pipe|.nes")}) {
         SCOPED_TRACE(name.toStdString());
-        EXPECT_EQ(SaveRomFile(Path(name)), kRomCannotOpen);
+        EXPECT_EQ(SaveRomFile(Path(name)), kFileCannotOpen);
     }
     EXPECT_EQ(Names(dir_.path()), QStringList());
 }

@@ -31,7 +31,7 @@ QString RomStoreTest::WriteRom(const QString& name, const RomImage& image) {
 }
 
 void RomStoreTest::LoadGoodRom() {
-    ASSERT_EQ(LoadRomFile(WriteRom("good.nes", fixture::PatternedImage(7))), kRomOk);
+    ASSERT_EQ(LoadRomFile(WriteRom("good.nes", fixture::PatternedImage(7))), kFileOk);
     g_rom[0x100] ^= 0xFF;  // an unsaved edit
 }
 

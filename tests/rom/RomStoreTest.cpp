@@ -33,7 +33,7 @@ TEST_F(RomStoreTest, LoadsAnyFileOfExactLength) {
     noSignature[0] = 'X';
     for (const RomImage& image : {zeros, noSignature, fixture::PatternedImage(11)}) {
         const QString path = WriteRom("rom.nes", image);
-        ASSERT_EQ(LoadRomFile(path), kRomOk);
+        ASSERT_EQ(LoadRomFile(path), kFileOk);
         EXPECT_TRUE(g_romLoaded);
         EXPECT_EQ(g_romPath, path);
         EXPECT_EQ(g_rom, image);
@@ -60,7 +60,7 @@ TEST_F(RomStoreTest, RefusesOtherLengthsAndLeavesTheImagesAlone) {
         const QString path = Path("wrong.nes");
         fixture::WriteFile(path, QByteArray(c.length, '\x5A'));
 
-        EXPECT_EQ(LoadRomFile(path), kRomWrongLength);
+        EXPECT_EQ(LoadRomFile(path), kFileWrongLength);
         EXPECT_FALSE(g_romLoaded);
         EXPECT_TRUE(g_romPath.isEmpty());
         EXPECT_EQ(g_rom, working);
@@ -78,7 +78,7 @@ TEST_F(RomStoreTest, PathsThatCannotBeOpenedGiveTwo) {
         const RomImage working = g_rom;
         const RomImage pristine = g_romPristine;
 
-        EXPECT_EQ(LoadRomFile(path), kRomCannotOpen);
+        EXPECT_EQ(LoadRomFile(path), kFileCannotOpen);
         EXPECT_FALSE(g_romLoaded);
         EXPECT_TRUE(g_romPath.isEmpty());
         EXPECT_EQ(g_rom, working);
@@ -89,13 +89,13 @@ TEST_F(RomStoreTest, PathsThatCannotBeOpenedGiveTwo) {
 TEST_F(RomStoreTest, ReloadAfterAFailureBringsBackTheFileFromDisk) {
     const RomImage image = fixture::PatternedImage(21);
     const QString good = WriteRom("a.nes", image);
-    ASSERT_EQ(LoadRomFile(good), kRomOk);
+    ASSERT_EQ(LoadRomFile(good), kFileOk);
     g_rom[0x34BD0] ^= 0x55;
     const QString shorter = Path("short.nes");
     fixture::WriteFile(shorter, QByteArray(0x60000, '\0'));
-    ASSERT_EQ(LoadRomFile(shorter), kRomWrongLength);
+    ASSERT_EQ(LoadRomFile(shorter), kFileWrongLength);
 
-    ASSERT_EQ(LoadRomFile(good), kRomOk);
+    ASSERT_EQ(LoadRomFile(good), kFileOk);
     EXPECT_EQ(g_rom, image);
     EXPECT_EQ(g_romPristine, image);
     EXPECT_EQ(g_romPath, good);
@@ -113,7 +113,7 @@ TEST_F(RomStoreTest, ShortReadReportsThreeAndEndsNotLoaded) {
     file.setData(QByteArray(0x60000, '\x11'));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
 
-    EXPECT_EQ(LoadRomFrom(file), kRomIoError);
+    EXPECT_EQ(LoadRomFrom(file), kFileIoError);
     EXPECT_FALSE(g_romLoaded);
     EXPECT_TRUE(g_romPath.isEmpty());
     EXPECT_EQ(g_romPristine, fixture::PatternedImage(7));
@@ -121,27 +121,27 @@ TEST_F(RomStoreTest, ShortReadReportsThreeAndEndsNotLoaded) {
 
 TEST_F(RomStoreTest, SaveRoundTripKeepsThePristineImage) {
     const RomImage image = fixture::PatternedImage(5);
-    ASSERT_EQ(LoadRomFile(WriteRom("in.nes", image)), kRomOk);
+    ASSERT_EQ(LoadRomFile(WriteRom("in.nes", image)), kFileOk);
     g_rom[0x21E38] = 0x04;
     g_rom[0x1AC10] = 0x99;
     const RomImage edited = g_rom;
 
     const QString out = Path("out");  // typed without an extension: used as typed
-    ASSERT_EQ(SaveRomFile(out), kRomOk);
+    ASSERT_EQ(SaveRomFile(out), kFileOk);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({"in.nes", "out"}));
     EXPECT_EQ(fixture::ReadFile(out), fixture::Bytes(edited));
     EXPECT_EQ(g_romPristine, image);
     EXPECT_EQ(g_romPath, Path("in.nes"));
 
-    ASSERT_EQ(LoadRomFile(out), kRomOk);
+    ASSERT_EQ(LoadRomFile(out), kFileOk);
     EXPECT_EQ(g_rom, edited);
 }
 
 TEST_F(RomStoreTest, SaveWithEmptyPathWritesTheLoadedFile) {
     const QString path = WriteRom("loaded.nes", fixture::PatternedImage(9));
-    ASSERT_EQ(LoadRomFile(path), kRomOk);
+    ASSERT_EQ(LoadRomFile(path), kFileOk);
     g_rom[0x10] = 0xAB;
-    ASSERT_EQ(SaveRomFile(QString()), kRomOk);
+    ASSERT_EQ(SaveRomFile(QString()), kFileOk);
     EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(g_rom));
 }
 
@@ -155,7 +155,7 @@ TEST_F(RomStoreTest, TargetsThatCannotBeOpenedGiveTwoAndCreateNothing) {
 #endif
     for (const QString& path : cases) {
         SCOPED_TRACE(path.toStdString());
-        EXPECT_EQ(SaveRomFile(path), kRomCannotOpen);
+        EXPECT_EQ(SaveRomFile(path), kFileCannotOpen);
     }
     EXPECT_FALSE(QFileInfo::exists(Path("missing")));
     EXPECT_TRUE(QFileInfo(Path("folder")).isDir());
@@ -163,7 +163,7 @@ TEST_F(RomStoreTest, TargetsThatCannotBeOpenedGiveTwoAndCreateNothing) {
               QStringList({"folder"}));
 
     // Neither a given path nor a loaded one.
-    EXPECT_EQ(SaveRomFile(QString()), kRomCannotOpen);
+    EXPECT_EQ(SaveRomFile(QString()), kFileCannotOpen);
 }
 
 #ifndef _WIN32  // on Windows QFile::link makes a shortcut, a file of its own
@@ -173,7 +173,7 @@ TEST_F(RomStoreTest, SavingThroughALinkUpdatesTheFileItPointsTo) {
     ASSERT_TRUE(QFile::link(real, link));
     g_rom = fixture::PatternedImage(2);
 
-    ASSERT_EQ(SaveRomFile(link), kRomOk);
+    ASSERT_EQ(SaveRomFile(link), kFileOk);
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(fixture::ReadFile(real), fixture::Bytes(g_rom));
 }
@@ -181,13 +181,13 @@ TEST_F(RomStoreTest, SavingThroughALinkUpdatesTheFileItPointsTo) {
 
 TEST_F(RomStoreTest, SavingOntoTheLoadedFileThenLoadingItBack) {
     const QString path = WriteRom("rom.nes", fixture::PatternedImage(3));
-    ASSERT_EQ(LoadRomFile(path), kRomOk);
+    ASSERT_EQ(LoadRomFile(path), kFileOk);
     g_rom[0x34BEE] = 0x77;
     const RomImage saved = g_rom;
-    ASSERT_EQ(SaveRomFile(path), kRomOk);
+    ASSERT_EQ(SaveRomFile(path), kFileOk);
     EXPECT_EQ(g_romPristine, fixture::PatternedImage(3));
 
-    ASSERT_EQ(LoadRomFile(path), kRomOk);
+    ASSERT_EQ(LoadRomFile(path), kFileOk);
     EXPECT_EQ(g_rom, saved);
     EXPECT_EQ(g_romPristine, saved);
 }
@@ -199,7 +199,7 @@ TEST_F(RomStoreTest, ReadOnlyTargetIsRefusedForOrdinaryUsers) {
     const QString path = WriteRom("ro.nes", fixture::PatternedImage(1));
     QFile::setPermissions(path, QFileDevice::ReadOwner);
     g_rom = fixture::PatternedImage(2);
-    EXPECT_EQ(SaveRomFile(path), kRomCannotOpen);
+    EXPECT_EQ(SaveRomFile(path), kFileCannotOpen);
     EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(fixture::PatternedImage(1)));
 }
 
@@ -209,7 +209,7 @@ TEST_F(RomStoreTest, FailedWriteReportsThreeAndKeepsTheOldFile) {
     g_rom = fixture::PatternedImage(32);
     {
         const fixture::FailingSave failing(path);
-        EXPECT_EQ(SaveRomFile(path), kRomIoError);
+        EXPECT_EQ(SaveRomFile(path), kFileIoError);
     }
     EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(old));
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({"keep.nes"}));

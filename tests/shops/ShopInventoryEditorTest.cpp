@@ -160,7 +160,7 @@ protected:
     std::vector<std::size_t> Changed() const { return fixture::ChangedOffsets(start_, g_rom); }
 
     RomImage start_{};
-    CShopInventoryEditor dialog_{g_rom, g_romPristine};
+    CShopInventoryEditor dialog_{g_rom};
 };
 
 using Bytes = std::vector<std::uint8_t>;

@@ -23,7 +23,7 @@ protected:
         image_ = fixture::LaidOutImage(0x7AB1);
         path_ = dir_.filePath("game.nes");
         fixture::WriteFile(path_, fixture::Bytes(image_));
-        ASSERT_EQ(document_.Open(path_), kRomOk);
+        ASSERT_EQ(document_.Open(path_), kFileOk);
     }
     void TearDown() override { fixture::ResetStore(); }
 
@@ -52,8 +52,8 @@ TEST_F(TableModelTest, EveryTablePassesQtsModelTesterThroughEditsUndoAndAnotherF
         document_.History().undo();
         document_.History().redo();
         fixture::WriteFile(dir_.filePath("other.nes"), fixture::Bytes(fixture::LaidOutImage(3)));
-        ASSERT_EQ(document_.Open(dir_.filePath("other.nes")), kRomOk);
-        ASSERT_EQ(document_.Open(path_), kRomOk);
+        ASSERT_EQ(document_.Open(dir_.filePath("other.nes")), kFileOk);
+        ASSERT_EQ(document_.Open(path_), kFileOk);
     }
 }
 

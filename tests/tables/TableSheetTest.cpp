@@ -7,6 +7,7 @@
 #include "tables/TableSheet.h"
 #include "tables/TablesView.h"
 #include "tests/support/DialogDriver.h"
+#include "tests/support/FakePrompts.h"
 #include "tests/support/MonsterFixture.h"
 #include "tests/support/RomFixture.h"
 #include "toolkit/EditControl.h"

@@ -6,7 +6,6 @@
 #include "toolkit/EditControl.h"
 #include "toolkit/LogPane.h"
 #include "toolkit/Prompts.h"
-#include "toolkit/Question.h"
 #include "toolkit/StaticText.h"
 #include "toolkit/TreeList.h"
 
@@ -151,7 +150,7 @@ TEST(MessageBox, IsWideEnoughForItsCaptionAndText) {
         ASSERT_NE(box, nullptr);
         driver::Click(box->button(QMessageBox::Ok));
     });
-    ShowInformation(nullptr, text, caption);
+    ActivePrompts().ShowInformation(nullptr, text, caption);
     EXPECT_EQ(shownCaption, caption);
     // Title bars show the caption in a bold face of the application font.
     QFont titleFont = QApplication::font();
@@ -186,8 +185,8 @@ TEST(Question, GivesTheAnswerClickedAndNoForEscape) {
                 driver::PressKey(box, Qt::Key_Escape);
             }
         });
-        const bool answer = AskQuestion(nullptr, "rom.nes was changed. Replace it?", "Save ROM",
-                                        "Replace", "Cancel");
+        const bool answer = ActivePrompts().AskQuestion(nullptr, "rom.nes was changed. Replace it?",
+                                                        "Save ROM", "Replace", "Cancel");
         EXPECT_EQ(answer, c.clickYes);
         EXPECT_EQ(shownText, "rom.nes was changed. Replace it?");
         buttons.sort();

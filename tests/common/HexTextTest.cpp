@@ -1,4 +1,4 @@
-#include "editors/HexText.h"
+#include "common/HexText.h"
 #include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "editors/HexText.h"
+#include "common/HexText.h"
 
 namespace {
 
