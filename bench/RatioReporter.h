@@ -5,9 +5,10 @@
 #include <map>
 #include <string>
 
-// The console report, followed by the ratio of each benchmark to its baseline: a benchmark
-// named BM_X is compared with BM_X_Baseline, by their medians when the run was repeated, in real
-// time and in CPU time.
+// The console report, followed by the ratio of each benchmark to its baselines: a benchmark
+// named BM_X is compared with BM_X_Baseline and with any BM_X_Baseline_<More> (a floor that does
+// more), by their medians when the run was repeated, in real time and in CPU time. What such a
+// larger floor adds to BM_X_Baseline is printed too.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
@@ -17,6 +18,7 @@ private:
     struct Times {
         double real = 0;
         double cpu = 0;
+        const char* unit = "";
     };
     std::map<std::string, Times> times_;  // per iteration, by function name
 };

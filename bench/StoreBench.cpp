@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <cstdio>
 
@@ -67,19 +68,54 @@ void BM_SaveRomFile(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveRomFile)->Unit(benchmark::kMicrosecond);
 
-// The least a safe save must do: write a new file beside the target, flush it to disk, and
-// rename it over the target.
-void BM_SaveRomFile_Baseline(benchmark::State& state) {
-    const QByteArray path = QFile::encodeName(Files().outPath());
+// The least a durable save must do: write a new file beside the target, flush it to disk, rename
+// it over the target, and flush the folder so that the rename survives a crash. Keeping the
+// target's identity adds the least that keeps it what it is for others: read its status, give the
+// new file its owner, group and mode, list the extended attributes (ACL included) of both files,
+// and check just before the rename that the target is still the file that was read.
+void DurableReplace(const QByteArray& folder, const QByteArray& path, bool keepIdentity) {
     const QByteArray temporary = path + ".new";
+    struct stat old {};
+    if (keepIdentity) {
+        lstat(path.constData(), &old);
+    }
+    const int fd = open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (keepIdentity) {
+        static char names[4096];
+        benchmark::DoNotOptimize(llistxattr(path.constData(), names, sizeof names));
+        benchmark::DoNotOptimize(flistxattr(fd, names, sizeof names));
+        benchmark::DoNotOptimize(fchown(fd, old.st_uid, old.st_gid));
+        benchmark::DoNotOptimize(fchmod(fd, old.st_mode & 07777));
+    }
+    benchmark::DoNotOptimize(write(fd, BenchImage().data(), kRomSize));
+    fsync(fd);
+    close(fd);
+    if (keepIdentity) {
+        struct stat now {};
+        benchmark::DoNotOptimize(lstat(path.constData(), &now));
+    }
+    rename(temporary.constData(), path.constData());
+    const int dir = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    fsync(dir);
+    close(dir);
+}
+
+void BM_SaveRomFile_Baseline(benchmark::State& state) {
+    const QByteArray folder = QFile::encodeName(Files().dir.path());
+    const QByteArray path = QFile::encodeName(Files().outPath());
     for (auto _ : state) {
-        const int fd = open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        benchmark::DoNotOptimize(write(fd, BenchImage().data(), kRomSize));
-        fsync(fd);
-        close(fd);
-        rename(temporary.constData(), path.constData());
+        DurableReplace(folder, path, false);
     }
 }
 BENCHMARK(BM_SaveRomFile_Baseline)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveRomFile_Baseline_WithIdentity(benchmark::State& state) {
+    const QByteArray folder = QFile::encodeName(Files().dir.path());
+    const QByteArray path = QFile::encodeName(Files().outPath());
+    for (auto _ : state) {
+        DurableReplace(folder, path, true);
+    }
+}
+BENCHMARK(BM_SaveRomFile_Baseline_WithIdentity)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
+#include <QVarLengthArray>
+
+#include <charconv>
 
 namespace {
 
@@ -19,11 +22,11 @@ struct Frame {
     QSet<std::size_t> names;
 };
 
-// The UTF-8 bytes of the string literal starting at `i`, which is left on its closing quote.
-QByteArray ReadString(const QByteArray& json, qsizetype& i) {
-    const qsizetype start = i++;
+// Leaves `i`, at the opening quote of a string literal, on its closing quote; whether the
+// literal holds an escape.
+bool SkipString(const QByteArray& json, qsizetype& i) {
     bool escaped = false;
-    for (; i < json.size(); ++i) {
+    for (++i; i < json.size(); ++i) {
         if (json[i] == '\\') {
             escaped = true;
             ++i;
@@ -31,27 +34,50 @@ QByteArray ReadString(const QByteArray& json, qsizetype& i) {
             break;
         }
     }
-    const QByteArray literal = json.mid(start, i - start + 1);
-    if (!escaped) {
-        return literal.mid(1, literal.size() - 2);
+    return escaped;
+}
+
+// The UTF-8 bytes of the string literal starting at `i`, which is left on its closing quote: a
+// view into `json`, or into `unescaped` when the literal holds escapes.
+QByteArrayView ReadString(const QByteArray& json, qsizetype& i, QByteArray& unescaped) {
+    const qsizetype start = i;
+    if (!SkipString(json, i)) {
+        return QByteArrayView(json).sliced(start + 1, i - start - 1);
     }
-    return QJsonDocument::fromJson("[" + literal + "]").array().at(0).toString().toUtf8();
+    const QByteArray literal = json.mid(start, i - start + 1);
+    unescaped = QJsonDocument::fromJson("[" + literal + "]").array().at(0).toString().toUtf8();
+    return unescaped;
 }
 
 }  // namespace
 
+JsonLineIndex::Path JsonLineIndex::Member(Path object, QStringView name) {
+    QVarLengthArray<char, 64> ascii;
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80) {
+            return Child(object, name.toUtf8());
+        }
+        ascii.append(char(c.unicode()));
+    }
+    return Child(object, QByteArrayView(ascii.data(), ascii.size()));
+}
+
+JsonLineIndex::Path JsonLineIndex::Element(Path array, qsizetype index) {
+    char digits[24];
+    const std::to_chars_result end = std::to_chars(std::begin(digits), std::end(digits), index);
+    return Child(array, QByteArrayView(digits, end.ptr - digits));
+}
+
 JsonLineIndex::JsonLineIndex(const QByteArray& json) {
     std::vector<Frame> stack;
     int line = 1;
-    const auto elementPath = [](const Frame& frame) {
-        return Child(frame.path, QByteArray::number(frame.element));
-    };
     // Records the start of a value inside an array; inside an object the name was recorded.
     const auto valueStarts = [&] {
         if (!stack.empty() && !stack.back().object) {
-            lines_.insert(elementPath(stack.back()), line);
+            lines_.insert(Element(stack.back().path, stack.back().element), line);
         }
     };
+    QByteArray unescaped;
     for (qsizetype i = 0; i < json.size(); ++i) {
         const char c = json[i];
         switch (c) {
@@ -70,7 +96,8 @@ JsonLineIndex::JsonLineIndex(const QByteArray& json) {
                 frame.expectKey = frame.object;
                 if (!stack.empty()) {
                     const Frame& parent = stack.back();
-                    frame.path = parent.object ? parent.lastName : elementPath(parent);
+                    frame.path =
+                        parent.object ? parent.lastName : Element(parent.path, parent.element);
                 }
                 stack.push_back(std::move(frame));
                 break;
@@ -92,7 +119,7 @@ JsonLineIndex::JsonLineIndex(const QByteArray& json) {
             case '"':
                 if (!stack.empty() && stack.back().expectKey) {
                     Frame& frame = stack.back();
-                    const QByteArray name = ReadString(json, i);
+                    const QByteArrayView name = ReadString(json, i, unescaped);
                     frame.lastName = Child(frame.path, name);
                     if (frame.names.contains(frame.lastName)) {
                         duplicates_.push_back({line, QString::fromUtf8(name)});
@@ -101,7 +128,7 @@ JsonLineIndex::JsonLineIndex(const QByteArray& json) {
                     lines_.insert(frame.lastName, line);
                 } else {
                     valueStarts();
-                    ReadString(json, i);
+                    SkipString(json, i);
                 }
                 break;
             default:
@@ -113,12 +140,4 @@ JsonLineIndex::JsonLineIndex(const QByteArray& json) {
                 break;
         }
     }
-}
-
-int JsonLineIndex::Line(const QStringList& path) const {
-    std::size_t hash = 0;
-    for (const QString& part : path) {
-        hash = Child(hash, part.toUtf8());
-    }
-    return lines_.value(hash, 1);
 }

@@ -46,13 +46,12 @@ EntryEdits* EditFileReader::Entry(const GameTable& table, const QString& label, 
         return nullptr;
     }
     seen_.insert(key, line);
-    for (EntryEdits& edits : set_.entries_) {
-        if (edits.table == &table && edits.entry.label == label) {
-            return &edits;
-        }
+    if (const auto earlier = set_.entryIndex_.constFind(key); earlier != set_.entryIndex_.cend()) {
+        return &set_.entries_[*earlier];
     }
     if (const auto entry = set_.FindEntry(table, label)) {
         const std::size_t count = table.Fields().size();
+        set_.entryIndex_.insert(key, set_.entries_.size());
         set_.entries_.push_back(
             {&table, *entry, FieldValues(count), std::vector<EditOrigin>(count)});
         return &set_.entries_.back();
@@ -64,15 +63,17 @@ EntryEdits* EditFileReader::Entry(const GameTable& table, const QString& label, 
 void EditFileReader::Value(EntryEdits& edits, int field, const QString& text, int line) {
     const TableField& named = edits.table->Fields()[field];
     const auto value = ParseValueText(text);
-    const QString where =
-        QStringLiteral("%1, %2, %3").arg(edits.table->Title(), edits.entry.label, named.name);
+    const auto where = [&] {
+        return QStringLiteral("%1, %2, %3")
+            .arg(edits.table->Title(), edits.entry.label, named.name);
+    };
     if (!value) {
-        Problem(line, QStringLiteral("%1: \"%2\" is not a hexadecimal number").arg(where, text));
+        Problem(line, QStringLiteral("%1: \"%2\" is not a hexadecimal number").arg(where(), text));
         return;
     }
     if (*value > named.max) {
         Problem(line, QStringLiteral("%1: %2 is out of range (0 to %3)")
-                          .arg(where, text, ValueText(named.max)));
+                          .arg(where(), text, ValueText(named.max)));
         return;
     }
     edits.values[field] = value;
@@ -99,7 +100,8 @@ void EditFileReader::ReadJson(const QByteArray& text) {
     }
     const QJsonObject tables = document.object();
     for (auto t = tables.begin(); t != tables.end(); ++t) {
-        const int tableLine = lines.Line({t.key()});
+        const JsonLineIndex::Path tablePath = JsonLineIndex::Member(JsonLineIndex::kTop, t.key());
+        const int tableLine = lines.Line(tablePath);
         const GameTable* table = FindGameTable(t.key());
         if (!table) {
             Problem(tableLine,
@@ -114,7 +116,7 @@ void EditFileReader::ReadJson(const QByteArray& text) {
         }
         const QJsonArray entries = t.value().toArray();
         for (qsizetype e = 0; e < entries.size(); ++e) {
-            const QStringList entryPath{t.key(), QString::number(e)};
+            const JsonLineIndex::Path entryPath = JsonLineIndex::Element(tablePath, e);
             const int entryLine = lines.Line(entryPath);
             const QJsonObject object = entries[e].toObject();
             if (!entries[e].isObject() || !object.value(u"entry").isString()) {
@@ -128,20 +130,22 @@ void EditFileReader::ReadJson(const QByteArray& text) {
                 continue;
             }
             for (auto f = object.begin(); f != object.end(); ++f) {
-                if (f.key() == u"entry") {
+                const QString key = f.key();  // built anew by each call
+                if (key == u"entry") {
                     continue;
                 }
-                const int line = lines.Line(entryPath + QStringList{f.key()});
-                const int field = table->FieldIndex(f.key());
+                const int line = lines.Line(JsonLineIndex::Member(entryPath, key));
+                const int field = table->FieldIndex(key);
+                const QJsonValue value = f.value();
                 if (field < 0) {
                     Problem(line, QStringLiteral("%1, %2: unknown field \"%3\"")
-                                      .arg(table->Title(), edits->entry.label, f.key()));
-                } else if (!f.value().isString()) {
+                                      .arg(table->Title(), edits->entry.label, key));
+                } else if (!value.isString()) {
                     Problem(line, QStringLiteral("%1, %2, %3: expected the value as a string of "
                                                  "hexadecimal digits")
-                                      .arg(table->Title(), edits->entry.label, f.key()));
+                                      .arg(table->Title(), edits->entry.label, key));
                 } else {
-                    Value(*edits, field, f.value().toString(), line);
+                    Value(*edits, field, value.toString(), line);
                 }
             }
         }

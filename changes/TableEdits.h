@@ -61,5 +61,6 @@ private:
     QStringList files_;
     std::map<const GameTable*, QHash<QString, TableEntry>> labels_;
     std::vector<EntryEdits> entries_;
+    QHash<QString, std::size_t> entryIndex_;  // by table key, newline and label
     std::vector<EditProblem> problems_;
 };

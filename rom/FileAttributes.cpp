@@ -21,6 +21,9 @@ std::optional<QByteArray> ReadSized(Read read) {
         if (size < 0) {
             return std::nullopt;
         }
+        if (size == 0) {
+            return QByteArray();  // nothing to read: no second call
+        }
         QByteArray bytes(qsizetype(size), '\0');
         const ssize_t got = read(bytes.data(), bytes.size());
         if (got >= 0) {

@@ -83,8 +83,9 @@ std::optional<SaveTarget> ResolveSaveTarget(const QByteArray& path) {
             resolved = *target;
         }
         // Pipes and devices are never opened or replaced; a read-only file is refused as an
-        // in-place write would be.
-        if (::stat(resolved.constData(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        // in-place write would be. A name that is no link was looked at already.
+        if ((resolved != path && ::stat(resolved.constData(), &info) != 0) ||
+            !S_ISREG(info.st_mode) ||
             ::faccessat(AT_FDCWD, resolved.constData(), W_OK, AT_EACCESS) != 0) {
             return std::nullopt;
         }

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -46,9 +47,10 @@ bool NameLeadsTo(int folder, const QByteArray& name, int fd) {
 }
 
 // An unnamed file can be named through /proc by anyone, or through its descriptor alone with
-// the privilege to do so.
+// the privilege to do so. Whether /proc is there is looked at once: it stays for the process.
 bool CanNameUnnamed() {
-    return ::access("/proc/self/fd", X_OK) == 0;
+    static const bool procMounted = ::access("/proc/self/fd", X_OK) == 0;
+    return procMounted;
 }
 
 bool LinkUnnamed(int fd, int folder, const QByteArray& name) {
@@ -57,6 +59,22 @@ bool LinkUnnamed(int fd, int folder, const QByteArray& name) {
         return true;
     }
     return errno != EEXIST && ::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH) == 0;
+}
+
+// Removes `name` in `folder` when it is an unlocked temporary of the target whose stem is `stem`.
+void RemoveIfLeftover(int folder, const QByteArray& stem, const char* entry) {
+    const QByteArray name = QByteArray::fromRawData(entry, qsizetype(std::strlen(entry)));
+    if (name.size() != stem.size() + kRandomLength || !name.startsWith(stem)) {
+        return;
+    }
+    const Descriptor fd(
+        ::openat(folder, entry, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const std::optional<struct stat> info = fd ? StatusOf(fd.get()) : std::nullopt;
+    // Unlocked: no save owns it. Still under that name: not renamed away before the lock.
+    if (info && S_ISREG(info->st_mode) && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 &&
+        NameLeadsTo(folder, name, fd.get())) {
+        ::unlinkat(folder, entry, 0);
+    }
 }
 
 }  // namespace
@@ -149,27 +167,18 @@ bool SaveTemporary::LinkAs(const QByteArray& name) {
 
 void RemoveLeftovers(int folder, const QByteArray& targetName) {
     const QByteArray stem = TemporaryStem(targetName);
-    const int listing = ::dup(folder);
-    DIR* dir = listing < 0 ? nullptr : ::fdopendir(listing);
-    if (dir == nullptr) {
-        if (listing >= 0) {
-            ::close(listing);
-        }
+    // Read straight from the folder's descriptor, from its start: no second descriptor or
+    // directory stream to set up, and only *at calls use the descriptor otherwise.
+    if (::lseek(folder, 0, SEEK_SET) != 0) {
         return;
     }
-    while (const dirent* entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        if (name.size() != stem.size() + kRandomLength || !name.startsWith(stem)) {
-            continue;
-        }
-        const Descriptor fd(::openat(folder, entry->d_name,
-                                     O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        const std::optional<struct stat> info = fd ? StatusOf(fd.get()) : std::nullopt;
-        // Unlocked: no save owns it. Still under that name: not renamed away before the lock.
-        if (info && S_ISREG(info->st_mode) && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 &&
-            NameLeadsTo(folder, name, fd.get())) {
-            ::unlinkat(folder, entry->d_name, 0);
+    alignas(dirent64) char listing[16384];
+    ssize_t got = 0;
+    while ((got = ::getdents64(folder, listing, sizeof listing)) > 0) {
+        for (ssize_t at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(listing + at);
+            at += entry->d_reclen;
+            RemoveIfLeftover(folder, stem, entry->d_name);
         }
     }
-    ::closedir(dir);
 }
