@@ -9,13 +9,13 @@
 
 namespace {
 
-constexpr std::size_t kHeaderSize = 16;
 // Beyond these, summing each run's difference costs more than summing the whole image again.
 constexpr std::size_t kMostRuns = 32;
 constexpr std::size_t kMostRunBytes = 4096;
 
 std::uint32_t Crc(const std::uint8_t* bytes, std::size_t count) {
-    return static_cast<std::uint32_t>(crc32(crc32(0L, Z_NULL, 0), bytes, static_cast<uInt>(count)));
+    return Crc32(
+        QByteArrayView(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(count)));
 }
 
 // What a run's change adds to the CRC. The CRC is affine in the bytes: the change adds the CRC of
@@ -38,7 +38,8 @@ bool FewSmallRuns(const ImageStep& step) {
         return false;
     }
     for (const ChangedRun& run : step.Runs()) {
-        if (run.offset < kHeaderSize || run.before.size() > kMostRunBytes) {
+        if (run.offset < static_cast<std::size_t>(kInesHeaderSize) ||
+            run.before.size() > kMostRunBytes) {
             return false;
         }
     }

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr qsizetype kHeaderSize = 16;
-
 // PRG and CHR sizes of NES 2.0: a 12-bit count of units, or, when the top nibble is all ones,
 // 2^exponent * (multiplier * 2 + 1) bytes.
 std::uint32_t RomBytes(std::uint8_t low, std::uint8_t highNibble, bool nes20, std::uint32_t unit) {
@@ -76,7 +74,7 @@ std::uint32_t Crc32(QByteArrayView bytes) {
 std::uint32_t Crc32WithoutHeader(const RomImage& image) {
     return Crc32(QByteArrayView(reinterpret_cast<const char*>(image.data()),
                                 static_cast<qsizetype>(image.size()))
-                     .sliced(kHeaderSize));
+                     .sliced(kInesHeaderSize));
 }
 
 Checksums ChecksumsOf(QByteArrayView bytes) {
@@ -90,7 +88,7 @@ RomInfo DescribeRom(const QByteArray& bytes) {
     info.size = bytes.size();
     info.file = ChecksumsOf(bytes);
     info.withoutHeader =
-        ChecksumsOf(QByteArrayView(bytes).sliced(std::min(kHeaderSize, bytes.size())));
+        ChecksumsOf(QByteArrayView(bytes).sliced(std::min(kInesHeaderSize, bytes.size())));
     if (bytes.size() != static_cast<qsizetype>(kRomSize)) {
         info.warnings.append(QStringLiteral("the file is %1 bytes long; an image of this game is "
                                             "%2 (0x%3) bytes, so the editors cannot open it")
@@ -98,11 +96,11 @@ RomInfo DescribeRom(const QByteArray& bytes) {
                                  .arg(kRomSize)
                                  .arg(kRomSize, 0, 16));
     }
-    if (bytes.size() < kHeaderSize) {
+    if (bytes.size() < kInesHeaderSize) {
         info.warnings.append(QStringLiteral("the file is too short for an iNES header"));
         return info;
     }
-    info.header = DecodeHeader(QByteArrayView(bytes).first(kHeaderSize));
+    info.header = DecodeHeader(QByteArrayView(bytes).first(kInesHeaderSize));
     if (!info.header->signature) {
         info.warnings.append(
             QStringLiteral("no iNES signature (\"NES\" and 1A): the header below "

@@ -12,6 +12,9 @@
 // What `info` tells about a file: its size, its iNES header decoded, and checksums of the whole
 // file and of the image after its 16-byte header.
 
+// The iNES header's length, before the game's bytes.
+inline constexpr qsizetype kInesHeaderSize = 16;
+
 struct InesHeader {
     bool signature = false;  // starts with "NES" and 0x1A
     bool nes20 = false;      // flags 7 bits 2 and 3 are 1, 0
