@@ -1,14 +1,11 @@
 #include "bench/FreshProcess.h"
 
-#include "app/OrvantaDlg.h"
-#include "bench/FirstPaint.h"
 #include "bench/OpenToPaint.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -16,32 +13,6 @@
 namespace {
 
 const char kFlag[] = "--fresh-process";
-
-std::int64_t SteadyNanoseconds() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-// Prints the moment the first paint finished: the parent started its clock before the start.
-int StartUp(const std::string& what, int argc, char** argv) {
-    QApplication app(argc, argv);
-    bool painted = false;
-    if (what == "startup") {
-        COrvantaDlg main;
-        painted = ShowAndAwaitFirstPaint([&main] { main.Create(); });
-    } else {
-        QWidget bare;
-        bare.setFixedSize(std::stoi(argv[3]), std::stoi(argv[4]));
-        painted = ShowAndAwaitFirstPaint([&bare] { bare.show(); });
-    }
-    const std::int64_t now = SteadyNanoseconds();
-    if (!painted) {
-        return 1;
-    }
-    std::printf("%lld\n", static_cast<long long>(now));
-    return 0;
-}
 
 // Prints the nanoseconds from the start of the opening to its first finished paint.
 int FirstOpening(const std::string& what, const BenchEditor& editor, int argc, char** argv) {
@@ -68,9 +39,6 @@ std::optional<int> RunFreshProcessIfAsked(int argc, char** argv) {
         return std::nullopt;
     }
     const std::string what = argv[2];
-    if (what == "startup" || (what == "startup-floor" && argc == 5)) {
-        return StartUp(what, argc, argv);
-    }
     const BenchEditor* editor = argc == 4 ? FindBenchEditor(argv[3]) : nullptr;
     if ((what == "first-open" || what == "first-floor") && editor) {
         return FirstOpening(what, *editor, argc, argv);
@@ -81,8 +49,6 @@ std::optional<int> RunFreshProcessIfAsked(int argc, char** argv) {
 
 std::optional<double> TimeInFreshProcess(const QStringList& arguments) {
     QProcess process;
-    const bool startUp = arguments.first().startsWith(QStringLiteral("startup"));
-    const std::int64_t started = SteadyNanoseconds();
     process.start(QCoreApplication::applicationFilePath(),
                   QStringList{QString::fromLatin1(kFlag)} + arguments);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
@@ -94,5 +60,5 @@ std::optional<double> TimeInFreshProcess(const QStringList& arguments) {
     if (!ok) {
         return std::nullopt;
     }
-    return static_cast<double>(startUp ? figure - started : figure) * 1e-9;
+    return static_cast<double>(figure) * 1e-9;
 }

@@ -8,10 +8,9 @@
 
 #include <string>
 
-// Opening each editor to its first finished paint, and the program's start-up to its first
-// painted main window, each beside the cheapest window of the same size as its floor: a new
-// empty dialog for a first opening, a kept dialog with the editor's list shown again for a later
-// one. Later openings run here; start-ups and first openings each in a fresh process.
+// Opening each editor to its first finished paint, beside the cheapest window of the same size as
+// its floor: a new empty dialog for a first opening, a kept dialog with the editor's list shown
+// again for a later one. Later openings run here; first openings each in a fresh process.
 namespace {
 
 constexpr int kFreshRuns = 11;
@@ -81,16 +80,6 @@ void RegisterFresh(const std::string& name, FreshArguments arguments,
         ->Unit(benchmark::kMillisecond);
 }
 
-QStringList StartUp(const BenchEditor*) {
-    return {QStringLiteral("startup")};
-}
-
-QStringList StartUpFloor(const BenchEditor*) {
-    const QSize size = ShownMainWindow().Window()->size();
-    return {QStringLiteral("startup-floor"), QString::number(size.width()),
-            QString::number(size.height())};
-}
-
 QStringList FirstOpen(const BenchEditor* editor) {
     return {QStringLiteral("first-open"), QString::fromLatin1(editor->name)};
 }
@@ -110,8 +99,6 @@ const bool registered = [] {
         RegisterFresh(first, FirstOpen, &editor);
         RegisterFresh(first + "_Baseline", FirstFloor, &editor);
     }
-    RegisterFresh("BM_StartUpToPaint", StartUp);
-    RegisterFresh("BM_StartUpToPaint_Baseline", StartUpFloor);
     return true;
 }();
 

@@ -3,17 +3,29 @@
 #include <cstdio>
 
 namespace {
+
 const std::string kBaselineSuffix = "_Baseline";
+
+double Counter(const benchmark::BenchmarkReporter::Run& run, const char* name) {
+    const auto found = run.counters.find(name);
+    return found == run.counters.end() ? 0 : found->second.value;
 }
+
+}  // namespace
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
         const bool repeated = run.run_type == Run::RT_Aggregate;
-        if (!repeated || run.aggregate_name == "median") {
-            times_[run.run_name.function_name] = {run.GetAdjustedRealTime(),
-                                                  run.GetAdjustedCPUTime(),
-                                                  benchmark::GetTimeUnitString(run.time_unit)};
+        if (repeated && run.aggregate_name != "median") {
+            continue;
+        }
+        const std::string& name = run.run_name.function_name;
+        times_[name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(),
+                        benchmark::GetTimeUnitString(run.time_unit)};
+        if (Counter(run, "cpu_ratio") > 0) {
+            paired_[name] = {Counter(run, "wall_ratio"), Counter(run, "cpu_ratio"),
+                             Counter(run, "peak_ratio")};
         }
     }
 }
@@ -37,5 +49,9 @@ void RatioReporter::Finalize() {
                         floor.real - plain->second.real, floor.unit, plain->first.c_str(),
                         floor.cpu - plain->second.cpu, floor.unit);
         }
+    }
+    for (const auto& [name, ratios] : paired_) {
+        std::printf("ratio %s / its floor, run in turn = %.2f (CPU %.2f, peak memory %.2f)\n",
+                    name.c_str(), ratios.wall, ratios.cpu, ratios.peakMemory);
     }
 }

@@ -24,7 +24,6 @@ QString Refused(const QString& path, const QString& reason) {
 RomDocument::RomDocument(QObject* parent)
     : QObject(parent),
       saved_(std::make_unique<RomImage>(g_rom)),
-      savedCrc_(Crc32WithoutHeader(g_rom)),
       recorded_(std::make_unique<RomImage>(g_rom)) {
     connect(&history_, &QUndoStack::indexChanged, this, [this] {
         if (!opening_) {
@@ -56,7 +55,14 @@ FileResult RomDocument::Open(const QString& path) {
 
 void RomDocument::KeepSaved() {
     *saved_ = g_rom;
-    savedCrc_ = Crc32WithoutHeader(g_rom);
+    savedCrc_.reset();
+}
+
+std::uint32_t RomDocument::SavedCrc32WithoutHeader() const {
+    if (!savedCrc_) {
+        savedCrc_ = Crc32WithoutHeader(*saved_);
+    }
+    return *savedCrc_;
 }
 
 FileResult RomDocument::SaveAs(const QString& path, ChangedFile changed) {

@@ -63,8 +63,9 @@ public:
     [[nodiscard]] QString FileName() const;
     // Its content as last opened or saved.
     [[nodiscard]] const RomImage& SavedImage() const { return *saved_; }
-    // Its CRC32 after the header, kept from the open or save: it changes with nothing else.
-    [[nodiscard]] std::uint32_t SavedCrc32WithoutHeader() const { return savedCrc_; }
+    // Its CRC32 after the header, summed when first asked after the open or save and kept: it
+    // changes with nothing else.
+    [[nodiscard]] std::uint32_t SavedCrc32WithoutHeader() const;
     [[nodiscard]] const RomImage& OpenedImage() const { return g_romPristine; }
     [[nodiscard]] const RomImage& WorkingImage() const { return g_rom; }
     // The history left the point of the last open or save, or the image was changed without a
@@ -94,7 +95,7 @@ private:
     std::optional<QString> leftBackup_;
     bool opening_ = false;  // the history is cleared for a new file: one ImageChanged for both
     std::unique_ptr<RomImage> saved_;
-    std::uint32_t savedCrc_ = 0;
+    mutable std::optional<std::uint32_t> savedCrc_;
     // The working image as the last step left it; what a new step is told against.
     std::unique_ptr<RomImage> recorded_;
     QUndoStack history_;

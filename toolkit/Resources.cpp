@@ -1,6 +1,8 @@
 #include "toolkit/Resources.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -250,7 +252,16 @@ QString LoadResourceString(int id) {
 }
 
 QIcon LoadAppIcon(int id) {
-    QIcon icon;
+    // Every window shows the same icons: each is read once and shared, until the application
+    // ends (its images must not outlive it).
+    static QHash<int, QIcon> loaded;
+    if (loaded.isEmpty()) {
+        qAddPostRoutine([] { loaded.clear(); });
+    }
+    QIcon& icon = loaded[id];
+    if (!icon.isNull()) {
+        return icon;
+    }
     for (int size : {16, 32, 48}) {
         // The images are PNG: naming the format spares loading every image plugin to ask it.
         QImageReader reader(QStringLiteral(":/icons/%1-%2.png").arg(id).arg(size), "png");

@@ -91,4 +91,5 @@ struct MenuEntry {
 [[nodiscard]] DialogTemplate LoadDialogTemplate(int id);
 [[nodiscard]] std::vector<MenuEntry> LoadMenu(int id);
 [[nodiscard]] QString LoadResourceString(int id);  // empty when there is no such string
+// The icon of that id, read once and shared by every window that shows it.
 [[nodiscard]] QIcon LoadAppIcon(int id);
