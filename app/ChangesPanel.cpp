@@ -16,7 +16,6 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-#include <algorithm>
 #include <span>
 
 namespace {
@@ -127,7 +126,9 @@ void ChangesPanel::Show(const RomDocument& document) {
         ShowChanges(AgainstCompared() ? *compared_ : document.OpenedImage(),
                     document.WorkingImage());
     } else {
-        ShowRows({});
+        const RowSplice all{0, shown_.RowCount(), 0};
+        shown_ = {};
+        ShowRows({&all, 1});
     }
 }
 
@@ -169,40 +170,27 @@ void ChangesPanel::ShowChanges(const RomImage& base, const RomImage& working) {
         changes_->SetColumns(headings);
         headings_ = std::move(headings);
     }
-    ChangesList list = ListChanges(base, working);
+    ShowRows(shown_.Refresh(base, working));
     const QString counts = QStringLiteral("%1 in fields, %2 other bytes")
-                               .arg(list.fields.size())
-                               .arg(list.OtherByteCount());
-    ShowRows(std::move(list));
+                               .arg(shown_.fields.size())
+                               .arg(shown_.OtherByteCount());
     changesTitle_->SetText(againstCompared
                                ? QStringLiteral("Changes against %1: %2").arg(comparedName_, counts)
                                : QStringLiteral("Changes since the file was opened: ") + counts);
 }
 
-void ChangesPanel::ShowRows(ChangesList list) {
-    // An edit changes a few rows among many: only the rows between the unchanged first and last
-    // ones are replaced.
-    const std::size_t rows = list.RowCount();
-    const std::size_t shown = shown_.RowCount();
-    const std::size_t shortest = std::min(rows, shown);
-    std::size_t same = 0;
-    while (same < shortest && list.SameRow(same, shown_, same)) {
-        ++same;
-    }
-    std::size_t sameAtEnd = 0;
-    while (sameAtEnd < shortest - same &&
-           list.SameRow(rows - 1 - sameAtEnd, shown_, shown - 1 - sameAtEnd)) {
-        ++sameAtEnd;
-    }
-    std::vector<QStringList> replaced;
-    for (std::size_t row = same; row < rows - sameAtEnd; ++row) {
-        replaced.push_back(RowCells(list, row));
-    }
+void ChangesPanel::ShowRows(std::span<const RowSplice> splices) {
     changes_->setUpdatesEnabled(false);
-    changes_->ReplaceRows(static_cast<int>(same), static_cast<int>(shown - same - sameAtEnd),
-                          replaced);
+    for (const RowSplice& splice : splices) {
+        std::vector<QStringList> added;
+        added.reserve(splice.added);
+        for (std::size_t row = splice.first; row < splice.first + splice.added; ++row) {
+            added.push_back(RowCells(shown_, row));
+        }
+        changes_->ReplaceRows(static_cast<int>(splice.first), static_cast<int>(splice.removed),
+                              added);
+    }
     changes_->setUpdatesEnabled(true);
-    shown_ = std::move(list);
 }
 
 void ChangesPanel::OnRowActivated(int row) {

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <span>
 
 class Dialog;
 class QComboBox;
@@ -58,7 +59,8 @@ private:
     void ShowList(bool open);
     void ShowFile(const RomDocument& document);
     void ShowChanges(const RomImage& base, const RomImage& working);
-    void ShowRows(ChangesList list);
+    // Puts the rows of `shown_` that `splices` made into the list.
+    void ShowRows(std::span<const RowSplice> splices);
     void OnRowActivated(int row);
 
     StaticText* hint_ = nullptr;
@@ -74,7 +76,7 @@ private:
     QString comparedName_;
     ImageCrc workingCrc_;
     QStringList headings_;
-    // The rows the list shows; a refresh replaces only those that differ. A field's row opens its
-    // entry's editor.
+    // The rows the list shows; a refresh makes and replaces only those that differ. A field's row
+    // opens its entry's editor.
     ChangesList shown_;
 };

@@ -8,6 +8,8 @@
 #include "editors/GoldDropTable.h"
 #include "editors/WeaponTable.h"
 
+#include <algorithm>
+
 int GameTable::FieldIndex(QStringView name) const {
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         if (fields_[i].name == name) {
@@ -25,13 +27,18 @@ std::vector<std::uint32_t> GameTable::EntryItems(const RomImage& image) const {
     return items;
 }
 
-QString GameTable::EntryLabel(const RomImage& image, std::uint32_t entry) const {
-    for (const TableEntry& listed : Entries(image)) {
-        if (listed.value == entry) {
-            return listed.label;
-        }
+std::vector<QString> GameTable::EntryLabels(const RomImage& image,
+                                            std::span<const std::uint32_t> entries) const {
+    // The whole list is made once for all the labels wanted.
+    const std::vector<TableEntry> listed = Entries(image);
+    std::vector<QString> labels;
+    labels.reserve(entries.size());
+    for (const std::uint32_t entry : entries) {
+        const auto found = std::find_if(listed.begin(), listed.end(),
+                                        [entry](const TableEntry& e) { return e.value == entry; });
+        labels.push_back(found != listed.end() ? found->label : QString());
     }
-    return {};
+    return labels;
 }
 
 std::optional<std::uint32_t> GameTable::ParseTyped(int field, QStringView text) const {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 // One of the editors' tables seen as named entries of named fields. Values are read from an
@@ -39,10 +40,11 @@ public:
 
     // The editor's entry list for `image`: labels and item values.
     [[nodiscard]] virtual std::vector<TableEntry> Entries(const RomImage& image) const = 0;
-    // The list's item values alone, and one entry's label: for a table whose labels cost more to
-    // make than its values, when few labels are wanted.
+    // The list's item values alone, and the labels of some entries, in their order: for a table
+    // whose labels cost more to make than its values, when few labels are wanted.
     [[nodiscard]] virtual std::vector<std::uint32_t> EntryItems(const RomImage& image) const;
-    [[nodiscard]] virtual QString EntryLabel(const RomImage& image, std::uint32_t entry) const;
+    [[nodiscard]] virtual std::vector<QString> EntryLabels(
+        const RomImage& image, std::span<const std::uint32_t> entries) const;
     [[nodiscard]] virtual FieldValues Read(const RomImage& image, std::uint32_t entry) const = 0;
     // Whether the entry reads the same values from both images. A table whose entries are read
     // from a few known bytes compares those bytes, without reading the values.

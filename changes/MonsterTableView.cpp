@@ -129,7 +129,17 @@ std::vector<std::uint32_t> MonsterTableView::EntryItems(const RomImage& /*image*
     return items;
 }
 
-QString MonsterTableView::EntryLabel(const RomImage& image, std::uint32_t entry) const {
+std::vector<QString> MonsterTableView::EntryLabels(const RomImage& image,
+                                                   std::span<const std::uint32_t> entries) const {
+    std::vector<QString> labels;
+    labels.reserve(entries.size());
+    for (const std::uint32_t entry : entries) {
+        labels.push_back(EntryLabel(image, entry));
+    }
+    return labels;
+}
+
+QString MonsterTableView::EntryLabel(const RomImage& image, std::uint32_t entry) {
     const auto index = static_cast<MonsterIndex>(entry);
     return MonsterLabel(index, MonsterRecordOffset(image, index));
 }

@@ -11,8 +11,8 @@ public:
 
     [[nodiscard]] std::vector<TableEntry> Entries(const RomImage& image) const override;
     [[nodiscard]] std::vector<std::uint32_t> EntryItems(const RomImage& image) const override;
-    // "(80) Blue Slime", with its record's offset where the game's list has no name for it.
-    [[nodiscard]] QString EntryLabel(const RomImage& image, std::uint32_t entry) const override;
+    [[nodiscard]] std::vector<QString> EntryLabels(
+        const RomImage& image, std::span<const std::uint32_t> entries) const override;
     [[nodiscard]] FieldValues Read(const RomImage& image, std::uint32_t entry) const override;
     // A record reads the same from two images when its pointer and its bytes are the same.
     [[nodiscard]] bool ReadsSame(const RomImage& a, const RomImage& b,
@@ -29,4 +29,8 @@ public:
     // new field 10 selects. A field that the new layout brings in is then saved as a second save
     // after showing the entry again would save it.
     void Write(RomImage& image, std::uint32_t entry, const FieldValues& edits) const override;
+
+private:
+    // "(80) Blue Slime", with its record's offset where the game's list has no name for it.
+    [[nodiscard]] static QString EntryLabel(const RomImage& image, std::uint32_t entry);
 };

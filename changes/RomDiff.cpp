@@ -35,19 +35,27 @@ RomDifference DiffRoms(const RomImage& before, const RomImage& after, LabelsFrom
     RomDifference difference;
     std::vector<bool> explained(kRomSize, false);
     for (const GameTable* table : GameTables()) {
+        std::vector<std::uint32_t> changed;
         for (const std::uint32_t entry : table->EntryItems(before)) {
-            if (table->ReadsSame(before, after, entry)) {
-                continue;
+            if (!table->ReadsSame(before, after, entry)) {
+                changed.push_back(entry);
             }
+        }
+        if (changed.empty()) {
+            continue;
+        }
+        // The changed entries are labelled together: a table lists its labels all at once.
+        const std::vector<QString> labels = table->EntryLabels(labelled, changed);
+        for (std::size_t e = 0; e < changed.size(); ++e) {
+            const std::uint32_t entry = changed[e];
             const FieldValues a = table->Read(before, entry);
             const FieldValues b = table->Read(after, entry);
-            const QString label = table->EntryLabel(labelled, entry);
             for (std::size_t f = 0; f < a.size(); ++f) {
                 if (a[f] == b[f]) {
                     continue;
                 }
-                difference.fields.push_back({table->Title(), label, table->Fields()[f].name, a[f],
-                                             b[f], table->Key(), entry});
+                difference.fields.push_back({table->Title(), labels[e], table->Fields()[f].name,
+                                             a[f], b[f], table->Key(), entry});
                 const int field = static_cast<int>(f);
                 for (const RomImage* image : {&before, &after}) {
                     for (const std::size_t offset : table->FieldOffsets(*image, entry, field)) {

@@ -53,8 +53,17 @@ protected:
         return rows;
     }
 
+    // File, Apply Patch, with a patch that turns `from` into `to`.
+    void ApplyPatch(const RomImage& from, const RomImage& to) {
+        const QString patch = dir_.filePath(QStringLiteral("step%1.bps").arg(++patches_));
+        fixture::WriteFile(patch, CreateBps(View(from), View(to)));
+        prompts_.AnswerChooser(patch);
+        window_.MenuAction(kCmdApplyPatch)->trigger();
+    }
+
     RomImage image_{};
     QString path_;
+    int patches_ = 0;
     ReportList* list_ = nullptr;
 };
 
@@ -245,6 +254,53 @@ TEST_F(ChangesPanelTest, ARefreshKeepsTheRowsThatDidNotChange) {
     EXPECT_EQ(list_->currentItem(), kept);
     EXPECT_EQ(kept->text(1), "1320");
     EXPECT_EQ(Rows().last(), "Other bytes | 13FE | 1 byte |  | ");
+}
+
+// A field row added and a run of other bytes gone in one refresh: every other row keeps its item,
+// and the current row stays on the change it showed.
+TEST_F(ChangesPanelTest, TheCurrentRowStaysOnItsChangeWhenRowsComeAndGoAroundIt) {
+    Open();
+    RomImage changed = image_;
+    changed[fixture::RecordOffsetIn(image_, 80) + 8] = 0x3D;
+    for (std::size_t offset = 0x1000; offset < 0x1400; offset += 2) {
+        changed[offset] ^= 0x01;
+    }
+    ApplyPatch(image_, changed);
+    ASSERT_EQ(list_->RowCount(), 513);
+    QTreeWidgetItem* kept = list_->topLevelItem(300);
+    ASSERT_EQ(kept->text(1), "1256");
+    list_->setCurrentItem(kept);
+
+    changed[fixture::RecordOffsetIn(image_, 81) + 11] ^= 0x04;  // a second field row
+    changed[0x13FE] ^= 0x01;                                    // the last run goes
+    ApplyPatch(g_rom, changed);
+    ASSERT_EQ(list_->RowCount(), 513);
+    EXPECT_EQ(Rows()[1], "Monsters | (81) Weretiger | Level to Hurt / Unknown | 93 | 97");
+    EXPECT_EQ(list_->topLevelItem(301), kept);
+    EXPECT_EQ(list_->currentItem(), kept);
+    EXPECT_EQ(kept->text(1), "1256");
+    EXPECT_EQ(Rows().last(), "Other bytes | 13FC | 1 byte |  | ");
+    EXPECT_EQ(Text(ChangesPanel::kChangesTitle),
+              "Changes since the file was opened: 2 in fields, 511 other bytes");
+}
+
+// The rows shown for one file give way to another's when it is opened.
+TEST_F(ChangesPanelTest, OpeningAnotherFileListsItsChangesAlone) {
+    Open();
+    RomImage changed = image_;
+    changed[0x100] ^= 0x10;
+    changed[0x200] ^= 0x20;
+    ApplyPatch(image_, changed);
+    window_.MenuAction(kCmdSave)->trigger();
+    ASSERT_EQ(list_->RowCount(), 2);
+
+    OpenRom(WriteRom("other.nes", changed));
+    EXPECT_EQ(Text(ChangesPanel::kFileName), "File: other.nes");
+    EXPECT_EQ(list_->RowCount(), 0);
+    RomImage edited = changed;
+    edited[0x200] ^= 0x20;
+    ApplyPatch(changed, edited);
+    EXPECT_EQ(Rows(), QStringList({"Other bytes | 200 | 1 byte |  | "}));
 }
 
 }  // namespace
