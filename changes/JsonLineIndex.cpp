@@ -2,7 +2,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSet>
 #include <QVarLengthArray>
 
 #include <charconv>
@@ -19,7 +18,6 @@ struct Frame {
     int element = 0;
     std::size_t path = 0;      // the container's own path
     std::size_t lastName = 0;  // the path of the member whose value is being read
-    QSet<std::size_t> names;
 };
 
 // Leaves `i`, at the opening quote of a string literal, on its closing quote; whether the
@@ -121,10 +119,11 @@ JsonLineIndex::JsonLineIndex(const QByteArray& json) {
                     Frame& frame = stack.back();
                     const QByteArrayView name = ReadString(json, i, unescaped);
                     frame.lastName = Child(frame.path, name);
-                    if (frame.names.contains(frame.lastName)) {
+                    // Every place has a path of its own: a path seen before is a name repeated
+                    // in the same object.
+                    if (lines_.contains(frame.lastName)) {
                         duplicates_.push_back({line, QString::fromUtf8(name)});
                     }
-                    frame.names.insert(frame.lastName);
                     lines_.insert(frame.lastName, line);
                 } else {
                     valueStarts();

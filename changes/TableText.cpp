@@ -7,7 +7,6 @@
 #include <QJsonDocument>
 
 #include <algorithm>
-#include <cctype>
 
 QString ValueText(const std::optional<std::uint32_t>& value) {
     return value ? FormatHex(*value) : QString();
@@ -17,15 +16,19 @@ std::optional<std::uint32_t> ParseValueText(QStringView text) {
     if (text.startsWith(u"0x", Qt::CaseInsensitive)) {
         text = text.sliced(2);
     }
-    // Latin-1 turns any other character into one that is no digit either.
-    const QByteArray digits = text.toLatin1();
-    const auto isDigit = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
-    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), isDigit)) {
+    if (text.isEmpty()) {
         return std::nullopt;
     }
-    bool fits = false;
-    const uint value = digits.toUInt(&fits, 16);
-    return fits ? std::optional<std::uint32_t>(value) : std::nullopt;
+    // Read in place: an import reads thousands of values.
+    std::uint32_t value = 0;
+    for (const QChar c : text) {
+        const int digit = HexDigitValue(c);
+        if (digit < 0 || value > 0x0FFFFFFFU) {
+            return std::nullopt;
+        }
+        value = value << 4 | static_cast<std::uint32_t>(digit);
+    }
+    return value;
 }
 
 QByteArray JsonString(const QString& text) {

@@ -7,6 +7,8 @@ bool IsScanBlank(QChar c) {
     return c == u' ' || (c >= u'\t' && c <= u'\r');
 }
 
+}  // namespace
+
 int HexDigitValue(QChar c) {
     const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'9') {
@@ -20,8 +22,6 @@ int HexDigitValue(QChar c) {
     }
     return -1;
 }
-
-}  // namespace
 
 QString FormatHex(std::uint32_t value) {
     return QString::number(value, 16).toUpper();

@@ -16,6 +16,9 @@
     return FormatHex(value);
 }
 
+// The value of a hexadecimal digit, either case; -1 for any other character.
+[[nodiscard]] int HexDigitValue(QChar c);
+
 // Scans text as a "%x" conversion does: blanks skipped, an optional sign, an optional 0x or 0X
 // prefix, then hexadecimal digits up to the first other character. A minus sign negates modulo
 // 2^32; a number past 32 bits gives 0xFFFFFFFF. No digit taken: no number.
