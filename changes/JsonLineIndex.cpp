@@ -97,7 +97,7 @@ JsonLineIndex::JsonLineIndex(const QByteArray& json) {
                     frame.path =
                         parent.object ? parent.lastName : Element(parent.path, parent.element);
                 }
-                stack.push_back(std::move(frame));
+                stack.push_back(frame);
                 break;
             }
             case '}':
