@@ -205,32 +205,33 @@ std::vector<int> MonsterTableView::Refused(const RomImage& image, std::uint32_t 
 
 void MonsterTableView::Write(RomImage& image, std::uint32_t entry, const FieldValues& edits) const {
     const auto index = static_cast<MonsterIndex>(entry);
-    MonsterRecordCopy copy;
-    copy.FillRecord(image, index);  // a save reads and writes this record only
-    const EditedRecord edited = Edited(copy.Record(index).values, edits);
+    const int length = MonsterRecordLength(index);
+    // A save reads and writes this record only.
+    MonsterRecord record = ReadMonsterRecord(image, index);
+    const EditedRecord edited = Edited(record.values, edits);
 
     // First the fields the shown layout has, then those that its new field 10 brings in.
     std::array<bool, kMonsterFieldCount> shownBefore{};
     MonsterFieldBytes first{};
     for (int k = 0; k < kMonsterFieldCount; ++k) {
-        shownBefore[k] = copy.FieldPresent(index, k);
+        shownBefore[k] = FieldPresent(length, record.values, k);
         if (edited.given[k] && shownBefore[k]) {
             first[k] = edited.values[k];
         }
     }
-    copy.Save(image, index, first);
+    SaveMonsterRecord(image, index, record, first);
 
     // The brought-in fields now hold the image's bytes, which a partial field 20 builds on.
-    const EditedRecord shownAfter = Edited(copy.Record(index).values, edits);
+    const EditedRecord shownAfter = Edited(record.values, edits);
     MonsterFieldBytes second{};
     bool broughtIn = false;
     for (int k = 0; k < kMonsterFieldCount; ++k) {
-        if (edited.given[k] && !shownBefore[k] && copy.FieldPresent(index, k)) {
+        if (edited.given[k] && !shownBefore[k] && FieldPresent(length, record.values, k)) {
             second[k] = shownAfter.values[k];
             broughtIn = true;
         }
     }
     if (broughtIn) {
-        copy.Save(image, index, second);
+        SaveMonsterRecord(image, index, record, second);
     }
 }

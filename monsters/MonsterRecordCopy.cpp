@@ -14,16 +14,17 @@ bool MonsterRecordCopy::FieldPresent(MonsterIndex index, int field) const {
     return ::FieldPresent(MonsterRecordLength(index), records_[index].values, field);
 }
 
-void MonsterRecordCopy::Save(RomImage& image, MonsterIndex index, const MonsterFieldBytes& bytes) {
+std::size_t SaveMonsterRecord(RomImage& image, MonsterIndex index, MonsterRecord& record,
+                              const MonsterFieldBytes& bytes) {
     const int length = MonsterRecordLength(index);
-    const MonsterValues shown = records_[index].values;
-    MonsterValues& values = records_[index].values;
+    const MonsterValues shown = record.values;
+    MonsterValues& values = record.values;
     // The layout field is in the shown layout whenever the record reaches it; its saved value
     // selects the layout the record is written in.
     if (::FieldPresent(length, shown, kLayoutField) && bytes[kLayoutField]) {
         values[kLayoutField] = *bytes[kLayoutField];
     }
-    const std::size_t begin = records_[index].Offset();
+    const std::size_t begin = record.Offset();
     std::size_t end = begin;
     const MonsterFieldOffsets offsets = LocateMonsterFields(begin, length, values);
     for (int field = 0; field < kMonsterFieldCount; ++field) {
@@ -38,7 +39,12 @@ void MonsterRecordCopy::Save(RomImage& image, MonsterIndex index, const MonsterF
         image[*offsets[field]] = values[field];
         end = *offsets[field] + 1;
     }
-    RereadOverlapping(image, index, begin, end);
+    return end;
+}
+
+void MonsterRecordCopy::Save(RomImage& image, MonsterIndex index, const MonsterFieldBytes& bytes) {
+    const std::size_t end = SaveMonsterRecord(image, index, records_[index], bytes);
+    RereadOverlapping(image, index, records_[index].Offset(), end);
 }
 
 void MonsterRecordCopy::RereadOverlapping(const RomImage& image, MonsterIndex saved,

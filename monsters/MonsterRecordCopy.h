@@ -12,6 +12,12 @@
 // number.
 using MonsterFieldBytes = std::array<std::optional<std::uint8_t>, kMonsterFieldCount>;
 
+// Stores `record`'s fields in the layout its saved field 10 selects, in `record` and from its
+// offset in `image`, as the editor's copy saves a record (below), without reading again the other
+// records that share its bytes. Gives the end of the bytes written.
+std::size_t SaveMonsterRecord(RomImage& image, MonsterIndex index, MonsterRecord& record,
+                              const MonsterFieldBytes& bytes);
+
 // The monster editor's own copy of all 256 records, read when it opens. Entries are shown from
 // the copy; a save writes the copy and the working image together.
 class MonsterRecordCopy {
