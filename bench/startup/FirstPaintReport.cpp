@@ -1,5 +1,7 @@
 #include "bench/startup/FirstPaintReport.h"
 
+#include "bench/startup/MonotonicClock.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -7,13 +9,10 @@
 
 #include <unistd.h>
 #include <cstdio>
-#include <ctime>
 
-// Loaded into a program at its start (QT_QPA_GENERIC_PLUGINS=firstpaintreport): when the first
-// window's first paint has finished, writes the monotonic clock's nanoseconds and the process's
-// peak resident memory in kB to the descriptor named by FIRST_PAINT_REPORT_FD, and ends the
-// process at once, so that the parent's accounting of the finished process (its CPU time) covers
-// the start-up and nothing after it. The peak is the program's own (VmHWM): the rusage peak of a
+// The report is the monotonic clock's nanoseconds and the peak resident memory in kB. The process
+// ends at once, so that the parent's accounting of the finished process (its CPU time) covers the
+// start-up and nothing after it. The peak is the program's own (VmHWM): the rusage peak of a
 // started process also counts its parent's memory before the exec.
 namespace {
 
@@ -48,12 +47,9 @@ public:
 
 private:
     void ReportAndExit() const {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
         char line[64];
-        const int length = std::snprintf(
-            line, sizeof line, "%lld %lld\n",
-            static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, PeakKilobytes());
+        const int length = std::snprintf(line, sizeof line, "%lld %lld\n", MonotonicNanoseconds(),
+                                         PeakKilobytes());
         const bool written = write(fd_, line, static_cast<size_t>(length)) == length;
         _exit(written ? 0 : 1);
     }

@@ -1,5 +1,7 @@
 #include "bench/startup/RunToFirstPaint.h"
 
+#include "bench/startup/MonotonicClock.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -10,7 +12,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 
 extern char** environ;
 
@@ -18,12 +19,6 @@ namespace {
 
 constexpr int kReportFd = 3;
 constexpr int kDeadlineMs = 30000;
-
-long long MonotonicNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
 
 // This process's environment with the plugin's variables set and the settings folder replaced.
 std::vector<std::string> ChildEnvironment(const std::string& configFolder) {
