@@ -2,6 +2,7 @@
 
 #include "changes/CsvText.h"
 #include "changes/JsonLineIndex.h"
+#include "changes/QuotedValue.h"
 #include "changes/TableText.h"
 
 #include <QJsonArray>
@@ -39,10 +40,9 @@ private:
 EntryEdits* EditFileReader::Entry(const GameTable& table, const QString& label, int line) {
     const QString key = table.Key() + u'\n' + label;
     if (const auto first = seen_.constFind(key); first != seen_.cend()) {
-        Problem(line,
-                QStringLiteral("%1: entry \"%2\" is given twice in this file (first on line %3)")
-                    .arg(table.Key(), label)
-                    .arg(*first));
+        Problem(line, QStringLiteral("%1: entry %2 is given twice in this file (first on line %3)")
+                          .arg(table.Key(), QuotedValue(label))
+                          .arg(*first));
         return nullptr;
     }
     seen_.insert(key, line);
@@ -56,7 +56,7 @@ EntryEdits* EditFileReader::Entry(const GameTable& table, const QString& label, 
             {&table, *entry, FieldValues(count), std::vector<EditOrigin>(count)});
         return &set_.entries_.back();
     }
-    Problem(line, QStringLiteral("%1: unknown entry \"%2\"").arg(table.Key(), label));
+    Problem(line, QStringLiteral("%1: unknown entry %2").arg(table.Key(), QuotedValue(label)));
     return nullptr;
 }
 
@@ -68,12 +68,14 @@ void EditFileReader::Value(EntryEdits& edits, int field, const QString& text, in
             .arg(edits.table->Title(), edits.entry.label, named.name);
     };
     if (!value) {
-        Problem(line, QStringLiteral("%1: \"%2\" is not a hexadecimal number").arg(where(), text));
+        Problem(
+            line,
+            QStringLiteral("%1: %2 is not a hexadecimal number").arg(where(), QuotedValue(text)));
         return;
     }
     if (*value > named.max) {
         Problem(line, QStringLiteral("%1: %2 is out of range (0 to %3)")
-                          .arg(where(), text, ValueText(named.max)));
+                          .arg(where(), ValueText(value), ValueText(named.max)));
         return;
     }
     edits.values[field] = value;
@@ -96,7 +98,8 @@ void EditFileReader::ReadJson(const QByteArray& text) {
     }
     const JsonLineIndex lines(text);
     for (const auto& duplicate : lines.Duplicates()) {
-        Problem(duplicate.line, QStringLiteral("\"%1\" is given twice").arg(duplicate.name));
+        Problem(duplicate.line,
+                QStringLiteral("%1 is given twice").arg(QuotedValue(duplicate.name)));
     }
     const QJsonObject tables = document.object();
     for (auto t = tables.begin(); t != tables.end(); ++t) {
@@ -104,10 +107,9 @@ void EditFileReader::ReadJson(const QByteArray& text) {
         const int tableLine = lines.Line(tablePath);
         const GameTable* table = FindGameTable(t.key());
         if (!table) {
-            Problem(tableLine,
-                    QStringLiteral("unknown table \"%1\" (the tables are armor, weapons, "
-                                   "golddrops, monsters and shops)")
-                        .arg(t.key()));
+            Problem(tableLine, QStringLiteral("unknown table %1 (the tables are armor, weapons, "
+                                              "golddrops, monsters and shops)")
+                                   .arg(QuotedValue(t.key())));
             continue;
         }
         if (!t.value().isArray()) {
@@ -138,8 +140,8 @@ void EditFileReader::ReadJson(const QByteArray& text) {
                 const int field = table->FieldIndex(key);
                 const QJsonValue value = f.value();
                 if (field < 0) {
-                    Problem(line, QStringLiteral("%1, %2: unknown field \"%3\"")
-                                      .arg(table->Title(), edits->entry.label, key));
+                    Problem(line, QStringLiteral("%1, %2: unknown field %3")
+                                      .arg(table->Title(), edits->entry.label, QuotedValue(key)));
                 } else if (!value.isString()) {
                     Problem(line, QStringLiteral("%1, %2, %3: expected the value as a string of "
                                                  "hexadecimal digits")
@@ -165,10 +167,9 @@ void EditFileReader::ReadCsv(const QByteArray& text) {
     const CsvRecord& header = csv.records.front();
     const GameTable* table = FindGameTable(header.cells.front());
     if (!table) {
-        Problem(header.line,
-                QStringLiteral("unknown table \"%1\" in the first cell (the tables are "
-                               "armor, weapons, golddrops, monsters and shops)")
-                    .arg(header.cells.front()));
+        Problem(header.line, QStringLiteral("unknown table %1 in the first cell (the tables are "
+                                            "armor, weapons, golddrops, monsters and shops)")
+                                 .arg(QuotedValue(header.cells.front())));
         return;
     }
     std::vector<int> columns;
@@ -176,13 +177,12 @@ void EditFileReader::ReadCsv(const QByteArray& text) {
     for (qsizetype c = 1; c < header.cells.size(); ++c) {
         const int field = table->FieldIndex(header.cells[c]);
         if (field < 0) {
-            Problem(
-                header.line,
-                QStringLiteral("%1: unknown field \"%2\"").arg(table->Title(), header.cells[c]));
+            Problem(header.line, QStringLiteral("%1: unknown field %2")
+                                     .arg(table->Title(), QuotedValue(header.cells[c])));
             headerOk = false;
         } else if (std::find(columns.begin(), columns.end(), field) != columns.end()) {
-            Problem(header.line, QStringLiteral("%1: field \"%2\" is given twice")
-                                     .arg(table->Title(), header.cells[c]));
+            Problem(header.line, QStringLiteral("%1: field %2 is given twice")
+                                     .arg(table->Title(), QuotedValue(header.cells[c])));
             headerOk = false;
         }
         columns.push_back(field);

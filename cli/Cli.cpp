@@ -1,3 +1,4 @@
+#include "changes/QuotedValue.h"
 #include "cli/CliError.h"
 #include "cli/CommandLine.h"
 
@@ -59,8 +60,8 @@ int RunCli(const QStringList& args) {
                 return command.run(args);
             }
         }
-        throw CliError(
-            QStringLiteral("unknown command \"%1\"\nTry 'orvanta-cli --help'.").arg(first));
+        throw CliError(QStringLiteral("unknown command %1\nTry 'orvanta-cli --help'.")
+                           .arg(QuotedValue(first)));
     } catch (const ChangeError& error) {
         PrintError(error.Message());
     } catch (const std::bad_alloc&) {

@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include "cli/ArgumentText.h"
 #include "cli/CliError.h"
 #include "cli/CliFiles.h"
 
@@ -43,5 +44,7 @@ void PrintOut(const QByteArray& text) {
 }
 
 void PrintError(const QString& message) {
-    std::fputs(("orvanta-cli: " + message + u'\n').toLocal8Bit().constData(), stderr);
+    // Written by its length: no byte of it, a NUL included, ends it early.
+    const QByteArray line = TerminalBytes(QStringLiteral("orvanta-cli: ") + message + u'\n');
+    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
 }

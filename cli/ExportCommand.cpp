@@ -1,3 +1,4 @@
+#include "changes/QuotedValue.h"
 #include "changes/TableText.h"
 #include "cli/CliError.h"
 #include "cli/CliFiles.h"
@@ -42,15 +43,15 @@ int RunExport(const QStringList& args) {
     }
     const QString formatName = parser.value(format);
     if (formatName != u"json" && formatName != u"csv") {
-        throw CliError(
-            QStringLiteral("export: unknown format \"%1\": use json or csv").arg(formatName));
+        throw CliError(QStringLiteral("export: unknown format %1: use json or csv")
+                           .arg(QuotedValue(formatName)));
     }
     std::vector<const GameTable*> tables = GameTables();
     if (parser.isSet(tableOption)) {
         const GameTable* table = FindGameTable(parser.value(tableOption));
         if (!table) {
-            throw CliError(QStringLiteral("export: unknown table \"%1\": use one of %2")
-                               .arg(parser.value(tableOption), TableKeys()));
+            throw CliError(QStringLiteral("export: unknown table %1: use one of %2")
+                               .arg(QuotedValue(parser.value(tableOption)), TableKeys()));
         }
         tables = {table};
     }

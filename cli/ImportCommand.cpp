@@ -3,6 +3,15 @@
 #include "cli/CliFiles.h"
 #include "cli/CommandLine.h"
 
+#include <algorithm>
+
+namespace {
+
+// The most problems an import lists; the rest are counted.
+constexpr std::size_t kMaxReportedProblems = 100;
+
+}  // namespace
+
 int RunImport(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -49,16 +58,17 @@ int RunImport(const QStringList& args) {
     }
     const std::vector<EditProblem> problems = edits.Problems();
     if (!problems.empty()) {
-        QStringList lines;
-        for (const EditProblem& problem : problems) {
-            lines.append(problem.Text());
+        const std::size_t shown = std::min(problems.size(), kMaxReportedProblems);
+        for (std::size_t i = 0; i < shown; ++i) {
+            PrintError(problems[i].Text());
+        }
+        if (shown < problems.size()) {
+            PrintError(QStringLiteral("and %1 more").arg(problems.size() - shown));
         }
         throw CliError(
-            lines.join(u'\n') +
-            (problems.size() == 1
-                 ? QStringLiteral("\norvanta-cli: import: 1 problem; nothing was written")
-                 : QStringLiteral("\norvanta-cli: import: %1 problems; nothing was written")
-                       .arg(problems.size())));
+            problems.size() == 1
+                ? QStringLiteral("import: 1 problem; nothing was written")
+                : QStringLiteral("import: %1 problems; nothing was written").arg(problems.size()));
     }
     RomImage edited = image;
     edits.Apply(edited);

@@ -1,3 +1,4 @@
+#include "changes/QuotedValue.h"
 #include "changes/RomPatch.h"
 #include "cli/CliError.h"
 #include "cli/CliFiles.h"
@@ -93,8 +94,8 @@ PatchFormat CreatedFormat(const PatchRun& run) {
     }
     const auto named = PatchFormatNamed(*run.format);
     if (!named) {
-        throw CliError(
-            QStringLiteral("patch create: unknown format \"%1\": use ips or bps").arg(*run.format));
+        throw CliError(QStringLiteral("patch create: unknown format %1: use ips or bps")
+                           .arg(QuotedValue(*run.format)));
     }
     if (byName && *byName != *named) {
         throw CliError(
@@ -111,8 +112,8 @@ void CheckAppliedFormat(const PatchRun& run) {
     }
     const auto named = PatchFormatNamed(*run.format);
     if (!named) {
-        throw CliError(
-            QStringLiteral("patch apply: unknown format \"%1\": use ips or bps").arg(*run.format));
+        throw CliError(QStringLiteral("patch apply: unknown format %1: use ips or bps")
+                           .arg(QuotedValue(*run.format)));
     }
     const auto bySignature = PatchFormatOf(run.second);
     if (bySignature && *bySignature != *named) {

@@ -1,3 +1,4 @@
+#include "cli/ArgumentText.h"
 #include "cli/CommandLine.h"
 #include "rom/RomFiles.h"
 
@@ -23,5 +24,5 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvanta-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTA_VERSION));
-    return RunCli(QCoreApplication::arguments().mid(1));
+    return RunCli(ProgramArguments(argc, argv));
 }

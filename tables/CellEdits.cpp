@@ -1,5 +1,6 @@
 #include "tables/CellEdits.h"
 
+#include "changes/QuotedValue.h"
 #include "changes/TableText.h"
 
 #include <algorithm>
@@ -8,8 +9,8 @@
 namespace {
 
 QString OutOfRange(const TableField& field, QStringView text) {
-    return QStringLiteral("\"%1\" is out of range for %2 (0 to %3)")
-        .arg(text, field.name, ValueText(field.max));
+    return QStringLiteral("%1 is out of range for %2 (0 to %3)")
+        .arg(QuotedValue(text), field.name, ValueText(field.max));
 }
 
 // The edits grouped by entry, each entry's values in field order.
@@ -34,8 +35,8 @@ TypedValue ReadTypedValue(const GameTable& table, int field, QStringView text) {
     const TableField& named = table.Fields()[static_cast<std::size_t>(field)];
     const std::optional<std::uint32_t> value = table.ParseTyped(field, text);
     if (!value) {
-        return {std::nullopt,
-                QStringLiteral("\"%1\" is not a hexadecimal number for %2").arg(text, named.name)};
+        return {std::nullopt, QStringLiteral("%1 is not a hexadecimal number for %2")
+                                  .arg(QuotedValue(text), named.name)};
     }
     if (*value > named.max) {
         return {std::nullopt, OutOfRange(named, text)};
@@ -48,7 +49,7 @@ TypedValue ReadPastedValue(const GameTable& table, int field, QStringView text) 
     const std::optional<std::uint32_t> value = ParseValueText(text.trimmed());
     if (!value) {
         return {std::nullopt,
-                QStringLiteral("\"%1\" is not a hexadecimal number").arg(text.trimmed())};
+                QStringLiteral("%1 is not a hexadecimal number").arg(QuotedValue(text.trimmed()))};
     }
     if (*value > named.max) {
         return {std::nullopt, OutOfRange(named, text.trimmed())};

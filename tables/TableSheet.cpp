@@ -2,6 +2,7 @@
 
 #include "tables/EntrySortFilter.h"
 #include "tables/GameTableModel.h"
+#include "tables/PastedBlock.h"
 #include "tables/SheetView.h"
 
 #include <QClipboard>
@@ -36,20 +37,6 @@ Rectangle Bounds(const QModelIndexList& cells) {
         bounds.right = std::max(bounds.right, cell.column());
     }
     return bounds;
-}
-
-// Tab-separated rows as a spreadsheet copies them: lines ending in LF or CRLF, the last line's
-// end optional.
-QList<QStringList> TabSeparatedRows(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (text.endsWith(u'\n')) {
-        text.chop(1);
-    }
-    QList<QStringList> rows;
-    for (const QString& line : text.split(u'\n')) {
-        rows.append(line.split(u'\t'));
-    }
-    return rows;
 }
 
 }  // namespace
@@ -163,8 +150,13 @@ void TableSheet::Paste(const QString& text) {
     if (cells.isEmpty() || text.isEmpty()) {
         return;
     }
+    const PastedBlock block = ReadPastedBlock(text);
+    if (!block.refusal.isEmpty()) {
+        ShowProblem(block.refusal + QStringLiteral("; nothing was pasted"));
+        return;
+    }
+    const QList<QStringList>& rows = block.rows;
     const Rectangle bounds = Bounds(cells);
-    const QList<QStringList> rows = TabSeparatedRows(text);
     std::vector<CellEdit> edits;
     std::set<std::uint32_t> entries;
     for (int r = 0; r < rows.size(); ++r) {

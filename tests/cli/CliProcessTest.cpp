@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -316,6 +317,97 @@ TEST_F(CliProcessTest, ImportCountsItsProblemsInWords) {
                     .err.endsWith("\norvanta-cli: import: 2 problems; nothing was written\n"));
     EXPECT_FALSE(QFile::exists(Path("out.nes")));
 }
+
+// Standard error after a refused import: each line one of the command's messages, every
+// character shown as text, and the report ends with its count.
+void ExpectWholeReport(const CliRun& run, qsizetype problems) {
+    EXPECT_EQ(run.exitCode, 2);
+    ASSERT_TRUE(run.err.endsWith(u'\n')) << run.err.toStdString();
+    for (const QString& line : run.err.chopped(1).split(u'\n')) {
+        EXPECT_TRUE(line.startsWith("orvanta-cli: ")) << line.toStdString();
+    }
+    const bool shown = std::all_of(run.err.begin(), run.err.end(), [](QChar c) {
+        return c == u'\n' || (c >= u' ' && (c < u'\x7F' || c > u'\x9F'));
+    });
+    EXPECT_TRUE(shown) << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith(
+        problems == 1
+            ? QString("orvanta-cli: import: 1 problem; nothing was written\n")
+            : QString("orvanta-cli: import: %1 problems; nothing was written\n").arg(problems)))
+        << run.err.toStdString();
+}
+
+struct HostileEdits {
+    const char* name;
+    QByteArray text;
+    QString shown;  // how standard error shows the value
+};
+
+QByteArray Utf16(const QString& text) {
+    return QByteArray("\xFF\xFE") +
+           QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
+
+const HostileEdits kHostileEdits[] = {
+    {"EscapedNulInJson", R"({"armor": [{"entry": "No Armor", "Defense": "1\u00002"}]})",
+     R"(Defense: "1\u00002" is not a hexadecimal number)"},
+    {"RawNulInCsv", QByteArray("armor,Defense\nNo Armor,1") + '\0' + "2\n",
+     R"(Defense: "1\u00002" is not a hexadecimal number)"},
+    {"Utf16Csv", Utf16("armor,Defense\nNo Armor,1\n"),
+     R"(a\u0000r\u0000m\u0000o\u0000r\u0000" in the first cell)"},
+    {"TerminalTitle", "armor,Defense\nNo Armor,\x1B]0;owned\x07\n",
+     R"(Defense: "\u001B]0;owned\u0007" is not)"},
+    {"ClearScreenInAnEntry", "armor,Defense\n\x1B[2J\x1B[H,1\n",
+     R"(unknown entry "\u001B[2J\u001B[H")"},
+    {"ReturnOverTheLine", "armor,Defense\nNo Armor,\"1\rorvanta-cli: ok\"\n",
+     R"(Defense: "1\rorvanta-cli: ok" is not)"},
+    {"MillionCharacterValue", "armor,Defense\nNo Armor," + QByteArray(1'000'000, '7') + "\n",
+     "Defense: \"" + QString(64, u'7') + "\u2026\" (1000000 characters) is not"},
+};
+
+class HostileEditsTest : public CliProcessTest, public testing::WithParamInterface<HostileEdits> {};
+
+TEST_P(HostileEditsTest, TheReportShowsTheValueEscapedAndCutAndEndsWithItsCount) {
+    // Without an extension, the text's first character tells JSON from CSV.
+    fixture::WriteFile(Path("edits"), GetParam().text);
+    const CliRun run = Cli({"import", "rom.nes", "edits", "-o", "out.nes"});
+    ExpectWholeReport(run, 1);
+    EXPECT_TRUE(run.err.contains(GetParam().shown)) << run.err.toStdString();
+    EXPECT_LT(run.err.size(), 1000);
+    EXPECT_FALSE(QFile::exists(Path("out.nes")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileEditsTest, testing::ValuesIn(kHostileEdits),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(CliProcessTest, ALongReportListsTheFirstHundredProblemsAndCountsTheRest) {
+    QByteArray csv = "armor,Defense\n";
+    for (int i = 0; i < 150; ++i) {
+        csv += "Armor " + QByteArray::number(i) + ",1\n";
+    }
+    fixture::WriteFile(Path("edits.csv"), csv);
+    const CliRun run = Cli({"import", "rom.nes", "edits.csv", "-o", "out.nes"});
+    ExpectWholeReport(run, 150);
+    const QStringList lines = run.err.chopped(1).split(u'\n');
+    ASSERT_EQ(lines.size(), 102);
+    EXPECT_EQ(lines[0], "orvanta-cli: edits.csv:2: armor: unknown entry \"Armor 0\"");
+    EXPECT_EQ(lines[99], "orvanta-cli: edits.csv:101: armor: unknown entry \"Armor 99\"");
+    EXPECT_EQ(lines[100], "orvanta-cli: and 50 more");
+}
+
+#ifndef _WIN32
+TEST_F(CliProcessTest, AFileNameThatIsNotUtf8IsPrintedAsItsBytes) {
+    // The shell passes the name's bytes as they are, which a QString argument cannot.
+    QProcess process;
+    process.setWorkingDirectory(dir_.path());
+    process.start("/bin/sh",
+                  {"-c", R"sh(exec "$0" import rom.nes "$(printf 'caf\351.csv')" -o out.nes)sh",
+                   QStringLiteral(ORVANTA_CLI)});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_EQ(process.readAllStandardError(), "orvanta-cli: caf\xE9.csv: no such file\n");
+}
+#endif
 
 struct BadRun {
     const char* name;

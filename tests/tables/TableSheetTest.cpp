@@ -286,6 +286,38 @@ TEST_F(TableSheetTest, ABadPasteNamesItsCellAndChangesNothing) {
     }
 }
 
+TEST_F(TableSheetTest, AHostileClipboardIsRefusedWithAShortMessageAndWritesNothing) {
+    struct Case {
+        const char* what;
+        QString clipboard;
+        QString message;  // the whole message, or its end after the cell's name
+    };
+    const QString cut = QStringLiteral("\u2026\" (%1 characters); nothing was pasted");
+    const Case cases[] = {
+        {"a million NUL characters", QString(1'000'000, QChar(0)),
+         "A pasted cell is longer than 256 characters: \"" +
+             QStringLiteral("\\u0000").repeated(64) + cut.arg(1'000'000)},
+        {"one cell of four million characters", QString(4'000'000, u'7'),
+         "A pasted cell is longer than 256 characters: \"" + QString(64, u'7') +
+             cut.arg(4'000'000)},
+        {"more cells than any table", QStringLiteral("1\t").repeated(70'000),
+         "The pasted text has more than 65536 cells; nothing was pasted"},
+        {"a terminal's escape sequence", QStringLiteral("\x1B]0;owned\x07"),
+         ", HP: \"\\u001B]0;owned\\u0007\" is not a hexadecimal number; nothing was pasted"},
+    };
+    TableSheet* monsters = Sheet("monsters");
+    SelectCells(monsters, {{10, Column("monsters", "HP")}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QApplication::clipboard()->setText(c.clipboard);
+        QTest::keyClick(monsters->View(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_TRUE(monsters->Message().endsWith(c.message)) << monsters->Message().toStdString();
+        EXPECT_LT(monsters->Message().size(), 1000);
+        EXPECT_EQ(g_rom, opened_);
+        EXPECT_EQ(Steps(), 0);
+    }
+}
+
 TEST_F(TableSheetTest, EscapeAndEnterStayInTheViewAndDoubleClickOpensTheEditor) {
     TableSheet* armor = Sheet("armor");
     QTableView* view = armor->View();
