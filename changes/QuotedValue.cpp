@@ -1,5 +1,7 @@
 #include "changes/QuotedValue.h"
 
+#include <utility>
+
 namespace {
 
 // Whether a character would be invisible, or act instead of showing, in a message.
@@ -16,27 +18,21 @@ bool Hidden(char32_t c) {
     }
 }
 
+// The characters a backslash and a letter of their own show.
+constexpr std::pair<char16_t, char16_t> kNamedEscapes[] = {
+    {u'"', u'"'}, {u'\\', u'\\'}, {u'\t', u't'}, {u'\n', u'n'}, {u'\r', u'r'},
+};
+
 void AppendEscaped(QString& out, QChar c) {
-    switch (c.unicode()) {
-        case u'"':
-            out += QStringLiteral("\\\"");
-            break;
-        case u'\\':
-            out += QStringLiteral("\\\\");
-            break;
-        case u'\t':
-            out += QStringLiteral("\\t");
-            break;
-        case u'\n':
-            out += QStringLiteral("\\n");
-            break;
-        case u'\r':
-            out += QStringLiteral("\\r");
-            break;
-        default:
-            out += QStringLiteral("\\u") +
-                   QString::number(c.unicode(), 16).rightJustified(4, u'0').toUpper();
+    for (const auto& [character, letter] : kNamedEscapes) {
+        if (c == character) {
+            out += u'\\';
+            out += QChar(letter);
+            return;
+        }
     }
+    out +=
+        QStringLiteral("\\u") + QString::number(c.unicode(), 16).rightJustified(4, u'0').toUpper();
 }
 
 // The characters of `text`, a surrogate pair counting as one.
