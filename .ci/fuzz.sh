@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 seconds="${ORVANTA_FUZZ_SECONDS:-60}"
 build_dir="${ORVANTA_FUZZ_BUILD_DIR:-build-fuzz}"
-targets=(hex_text rom_records linked_fields)
+targets=(hex_text rom_records linked_fields edit_files)
 
 bash scripts/install-deps.sh clang libclang-rt-14-dev
 CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -1,5 +1,7 @@
 #include "changes/CsvText.h"
 
+#include "changes/Utf8Mark.h"
+
 namespace {
 
 bool NeedsQuotes(const QString& cell) {
@@ -29,9 +31,7 @@ QByteArray CsvRow(const QStringList& cells) {
 }
 
 CsvParse ParseCsv(const QByteArray& bytes) {
-    // Spreadsheets often start UTF-8 text with a byte order mark.
-    const QByteArrayView utf8Mark("\xEF\xBB\xBF");
-    const QString text = QString::fromUtf8(bytes.startsWith(utf8Mark) ? bytes.sliced(3) : bytes);
+    const QString text = QString::fromUtf8(WithoutUtf8Mark(bytes));
     CsvParse result;
     CsvRecord record{1, {}};
     QString cell;

@@ -1,5 +1,7 @@
 #include "changes/JsonLineIndex.h"
 
+#include "changes/Utf8Mark.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QVarLengthArray>
@@ -16,13 +18,14 @@ struct Frame {
     bool object = false;
     bool expectKey = false;
     int element = 0;
+    int serial = 0;            // tells this object from an earlier one at the same path
     std::size_t path = 0;      // the container's own path
     std::size_t lastName = 0;  // the path of the member whose value is being read
 };
 
-// Leaves `i`, at the opening quote of a string literal, on its closing quote; whether the
-// literal holds an escape.
-bool SkipString(const QByteArray& json, qsizetype& i) {
+// Leaves `i`, at the opening quote of a string literal, on its closing quote, counting the raw
+// line feeds inside it in `line`; whether the literal holds an escape.
+bool SkipString(const QByteArray& json, qsizetype& i, int& line) {
     bool escaped = false;
     for (++i; i < json.size(); ++i) {
         if (json[i] == '\\') {
@@ -30,6 +33,8 @@ bool SkipString(const QByteArray& json, qsizetype& i) {
             ++i;
         } else if (json[i] == '"') {
             break;
+        } else if (json[i] == '\n') {
+            ++line;
         }
     }
     return escaped;
@@ -37,9 +42,9 @@ bool SkipString(const QByteArray& json, qsizetype& i) {
 
 // The UTF-8 bytes of the string literal starting at `i`, which is left on its closing quote: a
 // view into `json`, or into `unescaped` when the literal holds escapes.
-QByteArrayView ReadString(const QByteArray& json, qsizetype& i, QByteArray& unescaped) {
+QByteArrayView ReadString(const QByteArray& json, qsizetype& i, int& line, QByteArray& unescaped) {
     const qsizetype start = i;
-    if (!SkipString(json, i)) {
+    if (!SkipString(json, i, line)) {
         return QByteArrayView(json).sliced(start + 1, i - start - 1);
     }
     const QByteArray literal = json.mid(start, i - start + 1);
@@ -69,14 +74,16 @@ JsonLineIndex::Path JsonLineIndex::Element(Path array, qsizetype index) {
 JsonLineIndex::JsonLineIndex(const QByteArray& json) {
     std::vector<Frame> stack;
     int line = 1;
+    int objects = 0;
     // Records the start of a value inside an array; inside an object the name was recorded.
     const auto valueStarts = [&] {
         if (!stack.empty() && !stack.back().object) {
-            lines_.insert(Element(stack.back().path, stack.back().element), line);
+            lines_.insert(Element(stack.back().path, stack.back().element), {line, 0});
         }
     };
     QByteArray unescaped;
-    for (qsizetype i = 0; i < json.size(); ++i) {
+    const qsizetype begin = json.size() - WithoutUtf8Mark(json).size();
+    for (qsizetype i = begin; i < json.size(); ++i) {
         const char c = json[i];
         switch (c) {
             case '\n':
@@ -92,6 +99,7 @@ JsonLineIndex::JsonLineIndex(const QByteArray& json) {
                 Frame frame;
                 frame.object = c == '{';
                 frame.expectKey = frame.object;
+                frame.serial = ++objects;
                 if (!stack.empty()) {
                     const Frame& parent = stack.back();
                     frame.path =
@@ -102,7 +110,9 @@ JsonLineIndex::JsonLineIndex(const QByteArray& json) {
             }
             case '}':
             case ']':
-                stack.pop_back();
+                if (!stack.empty()) {
+                    stack.pop_back();
+                }
                 break;
             case ',':
                 if (!stack.empty()) {
@@ -112,28 +122,35 @@ JsonLineIndex::JsonLineIndex(const QByteArray& json) {
                 }
                 break;
             case ':':
-                stack.back().expectKey = false;
+                if (!stack.empty()) {
+                    stack.back().expectKey = false;
+                }
                 break;
             case '"':
                 if (!stack.empty() && stack.back().expectKey) {
                     Frame& frame = stack.back();
-                    const QByteArrayView name = ReadString(json, i, unescaped);
+                    const int nameLine = line;
+                    const QByteArrayView name = ReadString(json, i, line, unescaped);
                     frame.lastName = Child(frame.path, name);
-                    // Every place has a path of its own: a path seen before is a name repeated
-                    // in the same object.
-                    if (lines_.contains(frame.lastName)) {
-                        duplicates_.push_back({line, QString::fromUtf8(name)});
+                    // A name seen before in this same object is repeated. A repeated member's
+                    // children have the paths of the first one's, in objects of their own; the
+                    // last of them is the one QJsonDocument keeps, and so the one whose lines
+                    // are kept.
+                    const auto seen = lines_.constFind(frame.lastName);
+                    if (seen != lines_.cend() && seen->object == frame.serial) {
+                        duplicates_.push_back({nameLine, QString::fromUtf8(name)});
                     }
-                    lines_.insert(frame.lastName, line);
+                    lines_.insert(frame.lastName, {nameLine, frame.serial});
                 } else {
                     valueStarts();
-                    SkipString(json, i);
+                    SkipString(json, i, line);
                 }
                 break;
             default:
                 // A number, true, false or null: record its start and skip to its end.
                 valueStarts();
-                while (i + 1 < json.size() && !QByteArrayView(",]} \t\r\n").contains(json[i + 1])) {
+                while (i + 1 < json.size() &&
+                       !QByteArrayView(",:[]{}\" \t\r\n").contains(json[i + 1])) {
                     ++i;
                 }
                 break;

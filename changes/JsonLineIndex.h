@@ -24,15 +24,20 @@ public:
     [[nodiscard]] static Path Member(Path object, QStringView name);
     [[nodiscard]] static Path Element(Path array, qsizetype index);
 
-    // `json` must already have parsed without error.
+    // `json` should have parsed without error; any other text gives lines that mean little.
     explicit JsonLineIndex(const QByteArray& json);
 
-    // The line of the member name or element start at `path`; 1 when the path is not there.
-    [[nodiscard]] int Line(Path path) const { return lines_.value(path, 1); }
+    // The line of the member name or element start at `path`; 1 when the path is not there. Of a
+    // name given twice, the last, as QJsonDocument keeps it.
+    [[nodiscard]] int Line(Path path) const { return lines_.value(path).line; }
     // Member names repeated within one object, which QJsonDocument would silently merge.
     [[nodiscard]] const std::vector<Duplicate>& Duplicates() const { return duplicates_; }
 
 private:
-    QHash<Path, int> lines_;
+    struct Place {
+        int line = 1;
+        int object = 0;  // the object holding a member name; 0 for an element
+    };
+    QHash<Path, Place> lines_;
     std::vector<Duplicate> duplicates_;
 };

@@ -4,6 +4,7 @@
 #include "changes/JsonLineIndex.h"
 #include "changes/QuotedValue.h"
 #include "changes/TableText.h"
+#include "changes/Utf8Mark.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,8 +12,12 @@
 
 #include <algorithm>
 
+QString EditOrigin::Text() const {
+    return QStringLiteral("%1:%2").arg(file).arg(line);
+}
+
 QString EditProblem::Text() const {
-    return QStringLiteral("%1:%2: %3").arg(origin.file).arg(origin.line).arg(message);
+    return origin.Text() + QStringLiteral(": ") + message;
 }
 
 // Turns one file into entry edits of an EditSet, recording each problem with its line.
@@ -229,9 +234,9 @@ std::optional<TableEntry> EditSet::FindEntry(const GameTable& table, const QStri
 void EditSet::Read(const QString& file, const QByteArray& text) {
     files_.append(file);
     EditFileReader reader(*this, file);
-    const bool json =
-        file.endsWith(u".json", Qt::CaseInsensitive) ||
-        (!file.endsWith(u".csv", Qt::CaseInsensitive) && text.trimmed().startsWith('{'));
+    const bool json = file.endsWith(u".json", Qt::CaseInsensitive) ||
+                      (!file.endsWith(u".csv", Qt::CaseInsensitive) &&
+                       WithoutUtf8Mark(text).trimmed().startsWith('{'));
     if (json) {
         reader.ReadJson(text);
     } else {
@@ -250,6 +255,17 @@ std::vector<EditProblem> EditSet::Problems() const {
                      .arg(edits.table->Title(), edits.entry.label, edits.table->Fields()[f].name)});
         }
     }
+    for (const ChangeClash& clash : ChangeClashes(image_, Given())) {
+        const EntryEdits& earlier = entries_[clash.earlier];
+        const EntryEdits& later = entries_[clash.later];
+        problems.push_back(
+            {earlier.origins[clash.field],
+             QStringLiteral("%1, %2, %3: changed differently by %4 (%5), which shares this entry's "
+                            "bytes")
+                 .arg(earlier.table->Title(), earlier.entry.label,
+                      earlier.table->Fields()[clash.field].name, later.entry.label,
+                      later.origins[clash.laterField].Text())});
+    }
     std::stable_sort(problems.begin(), problems.end(), [this](const auto& a, const auto& b) {
         const auto fileA = files_.indexOf(a.origin.file);
         const auto fileB = files_.indexOf(b.origin.file);
@@ -258,14 +274,15 @@ std::vector<EditProblem> EditSet::Problems() const {
     return problems;
 }
 
-void EditSet::Apply(RomImage& image) const {
+std::vector<EntryValues> EditSet::Given() const {
+    std::vector<EntryValues> given;
+    given.reserve(entries_.size());
     for (const EntryEdits& edits : entries_) {
-        const FieldValues current = edits.table->Read(image, edits.entry.value);
-        for (std::size_t f = 0; f < edits.values.size(); ++f) {
-            if (edits.values[f] && edits.values[f] != current[f]) {
-                edits.table->Write(image, edits.entry.value, edits.values);
-                break;
-            }
-        }
+        given.push_back({edits.table, edits.entry.value, edits.values});
     }
+    return given;
+}
+
+void EditSet::Apply(RomImage& image) const {
+    WriteChanges(image, Given());
 }

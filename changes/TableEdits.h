@@ -1,5 +1,6 @@
 #pragma once
 
+#include "changes/EntryChanges.h"
 #include "changes/GameTable.h"
 
 #include <QByteArray>
@@ -17,6 +18,9 @@
 struct EditOrigin {
     QString file;
     int line = 0;
+
+    // "FILE:LINE"
+    [[nodiscard]] QString Text() const;
 };
 
 struct EntryEdits {
@@ -43,10 +47,11 @@ public:
     void Read(const QString& file, const QByteArray& text);
 
     // The problems found so far, plus every given field that has no place in its entry once the
-    // edits are written (a monster field absent in the record's layout).
+    // edits are written (a monster field absent in the record's layout), and every change that
+    // another entry sharing its bytes changes differently.
     [[nodiscard]] std::vector<EditProblem> Problems() const;
 
-    // Writes every edit into `image`, as the editors' Save functions write typed values.
+    // Writes every changed value into `image`, as the editors' Save functions write typed values.
     void Apply(RomImage& image) const;
 
     [[nodiscard]] const std::vector<EntryEdits>& Entries() const { return entries_; }
@@ -54,6 +59,7 @@ public:
 private:
     friend class EditFileReader;
 
+    [[nodiscard]] std::vector<EntryValues> Given() const;
     // The entry of `table` labelled `label` in the image the edits are checked against.
     [[nodiscard]] std::optional<TableEntry> FindEntry(const GameTable& table, const QString& label);
 

@@ -1,5 +1,6 @@
 #include "tables/CellEdits.h"
 
+#include "changes/EntryChanges.h"
 #include "changes/QuotedValue.h"
 #include "changes/TableText.h"
 
@@ -70,7 +71,9 @@ std::optional<CellEdit> FirstRefusedEdit(const GameTable& table, const RomImage&
 }
 
 void WriteCellEdits(const GameTable& table, RomImage& image, const std::vector<CellEdit>& edits) {
-    for (const auto& [entry, values] : ByEntry(table, edits)) {
-        table.Write(image, entry, values);
+    std::vector<EntryValues> entries;
+    for (auto& [entry, values] : ByEntry(table, edits)) {
+        entries.push_back({&table, entry, std::move(values)});
     }
+    WriteChanges(image, entries);
 }

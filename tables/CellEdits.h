@@ -35,5 +35,6 @@ struct TypedValue {
                                                        const RomImage& image,
                                                        const std::vector<CellEdit>& edits);
 
-// Writes the edits into `image`, entry by entry in the order they first appear.
+// Writes the edits that change a value into `image`, entry by entry in the order they first
+// appear.
 void WriteCellEdits(const GameTable& table, RomImage& image, const std::vector<CellEdit>& edits);

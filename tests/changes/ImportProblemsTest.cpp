@@ -76,6 +76,67 @@ TEST_P(ImportProblemsTest, NamesTheFileLineAndProblem) {
 INSTANTIATE_TEST_SUITE_P(Cases, ImportProblemsTest, testing::ValuesIn(kBadEdits),
                          [](const auto& info) { return info.param.name; });
 
+struct ReportedLine {
+    int line;
+    const char* message;  // a part of its message
+};
+
+struct EveryProblem {
+    const char* name;
+    const char* text;
+    std::vector<ReportedLine> problems;
+};
+
+const EveryProblem kEveryProblem[] = {
+    // The repeated key alone: its children repeat the first key's paths, not any name.
+    {"TableKeyTwice",
+     "{\"armor\": [{\"entry\": \"No Armor\", \"Defense\": \"1\"}],\n"
+     "\"armor\": [{\"entry\": \"No Armor\", \"Defense\": \"2\"}]}",
+     {{2, "\"armor\" is given twice"}}},
+    // Of a repeated key the last is read, and its lines are the ones reported.
+    {"LastOfARepeatedKeyIsTheOneReported",
+     "{\"armor\": [{\"entry\": \"No Armor\", \"Defense\": \"1\"}],\n"
+     "\"armor\": [\n{\"entry\": \"No Armor\",\n\"Defense\": \"1G\"}]}",
+     {{2, "\"armor\" is given twice"}, {4, "Defense: \"1G\" is not a hexadecimal number"}}},
+    {"NameRepeatedInsideARepeatedKey",
+     "{\"armor\": [],\n\"armor\": [{\"entry\": \"No Armor\",\n\"Defense\": \"1\",\n"
+     "\"Defense\": \"2\"}]}",
+     {{2, "\"armor\" is given twice"}, {4, "\"Defense\" is given twice"}}},
+    // A line feed inside a string, which the JSON reader accepts, is a line like any other.
+    {"LineFeedInsideAString",
+     "{\"armor\": [{\"entry\": \"No Armor\", \"Defense\": \"1\n\"},\n"
+     "{\"entry\": \"Iron Armor\"}]}",
+     {{1, "is not a hexadecimal number"}, {3, "unknown entry \"Iron Armor\""}}},
+    {"LineFeedInsideAName",
+     "{\"armor\": [{\"entry\": \"No Armor\", \"De\nfense\": \"1\",\n"
+     "\"Defense\": \"1G\"}]}",
+     {{1, "unknown field"}, {3, "is not a hexadecimal number"}}},
+    // A byte order mark, as Windows editors write one, is no part of the text.
+    {"JsonWithAByteOrderMark",
+     "\xEF\xBB\xBF{\"armor\": [\n{\"entry\": \"Iron Armor\"}]}",
+     {{2, "unknown entry \"Iron Armor\""}}},
+};
+
+class EveryProblemTest : public testing::TestWithParam<EveryProblem> {};
+
+TEST_P(EveryProblemTest, ReportsEachProblemOnceOnItsLine) {
+    const EveryProblem& bad = GetParam();
+    const RomImage image = fixture::LaidOutImage();
+    EditSet edits(image);
+    edits.Read("a.json", bad.text);
+    const std::vector<EditProblem> problems = edits.Problems();
+    ASSERT_EQ(problems.size(), bad.problems.size());
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        EXPECT_EQ(problems[i].origin.line, bad.problems[i].line)
+            << problems[i].Text().toStdString();
+        EXPECT_TRUE(problems[i].message.contains(QString::fromUtf8(bad.problems[i].message)))
+            << problems[i].Text().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EveryProblemTest, testing::ValuesIn(kEveryProblem),
+                         [](const auto& info) { return info.param.name; });
+
 // In the laid-out image monster 16 (25 bytes, full layout) lies at 0x1AEB4 (110260), after the
 // 164 bytes of monsters 0 to 15, and monster 17 (26 bytes, short layout: no Defense) right
 // after it at 0x1AECD (110285).

@@ -91,13 +91,27 @@ TEST(EditedExportTest, WritesExactlyTheEditedFieldsBytes) {
     EXPECT_EQ(result[0x21E67], 0x12);
 }
 
-TEST(EditedExportTest, CsvFromASpreadsheetWithByteOrderMarkAndCrLfIsRead) {
+// As a spreadsheet or a Windows editor saves them: with a byte order mark, and for CSV with
+// CR LF line ends.
+TEST(EditedExportTest, TextWithAByteOrderMarkIsRead) {
     const RomImage image = fixture::LaidOutImage();
-    const RomImage result = Imported(image, {{"sheet.csv",
-                                              "\xEF\xBB\xBF"
-                                              "armor,Defense\r\n\"Tanned Hide\",1c\r\n"}});
-    EXPECT_EQ(fixture::ChangedOffsets(image, result), std::vector<std::size_t>{0x34BD1});
-    EXPECT_EQ(result[0x34BD1], 0x1C);
+    const std::pair<QString, QByteArray> files[] = {
+        {"sheet.csv",
+         "\xEF\xBB\xBF"
+         "armor,Defense\r\n\"Tanned Hide\",1c\r\n"},
+        {"edits.json", "\xEF\xBB\xBF{\"armor\":[{\"entry\":\"Tanned Hide\",\"Defense\":\"1c\"}]}"},
+        // Told apart by their text alone, as standard input is.
+        {"<stdin>",
+         "\xEF\xBB\xBF"
+         "armor,Defense\n\"Tanned Hide\",1c\n"},
+        {"<stdin>", "\xEF\xBB\xBF {\"armor\":[{\"entry\":\"Tanned Hide\",\"Defense\":\"1c\"}]}"},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.second.toStdString());
+        const RomImage result = Imported(image, {file});
+        EXPECT_EQ(fixture::ChangedOffsets(image, result), std::vector<std::size_t>{0x34BD1});
+        EXPECT_EQ(result[0x34BD1], 0x1C);
+    }
 }
 
 TEST(EditedExportTest, AFieldTheNewLayoutBringsInTakesTheGivenValue) {
@@ -115,6 +129,56 @@ TEST(EditedExportTest, AFieldTheNewLayoutBringsInTakesTheGivenValue) {
     for (std::size_t position = 12; position < 26; ++position) {
         EXPECT_EQ(result[offset + position], image[offset + position - 1]) << position;
     }
+}
+
+// Monsters 82 and 83 share one record: an export lists its values under both entries.
+class SharedRecordTest : public testing::Test {
+protected:
+    SharedRecordTest() { fixture::ShareMonsterRecord(image_, 83, 82); }
+
+    [[nodiscard]] QString Label(int index) const { return monsters_.Entries(image_)[index].label; }
+    // A whole export with the two entries' HP as given.
+    [[nodiscard]] QByteArray ExportWithHp(std::uint8_t hp82, std::uint8_t hp83) const {
+        QByteArray json = ExportJson(image_, GameTables());
+        json = fixture::WithJsonValue(json, "monsters", Label(82), "HP", QString::number(hp82, 16));
+        return fixture::WithJsonValue(json, "monsters", Label(83), "HP", QString::number(hp83, 16));
+    }
+
+    RomImage image_ = fixture::LaidOutImage();
+    const GameTable& monsters_ = *FindGameTable(u"monsters");
+    const std::size_t hp_ = fixture::RecordOffsetIn(image_, 82) + 8;
+    const std::uint8_t old_ = image_[hp_];
+    const std::uint8_t new_ = old_ ^ 0x55;
+};
+
+TEST_F(SharedRecordTest, AChangeByEitherEntryOrByBothAlikeIsWritten) {
+    const std::pair<std::uint8_t, std::uint8_t> cases[] = {
+        {new_, old_}, {old_, new_}, {new_, new_}};
+    for (const auto& [hp82, hp83] : cases) {
+        SCOPED_TRACE(std::to_string(hp82) + " " + std::to_string(hp83));
+        const RomImage result = Imported(image_, {{"all.json", ExportWithHp(hp82, hp83)}});
+        EXPECT_EQ(fixture::ChangedOffsets(image_, result), std::vector<std::size_t>{hp_});
+        EXPECT_EQ(result[hp_], new_);
+    }
+}
+
+TEST_F(SharedRecordTest, DifferentChangesAreRefusedNamingBothEntries) {
+    EditSet json(image_);
+    json.Read("all.json", ExportWithHp(new_, new_ ^ 1));
+    const std::vector<EditProblem> problems = json.Problems();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_TRUE(problems.front().message.startsWith(
+        "Monsters, " + Label(82) + ", HP: changed differently by " + Label(83) + " (all.json:"))
+        << problems.front().Text().toStdString();
+
+    EditSet csv(image_);
+    csv.Read("hp.csv", "monsters,HP\n\"" + Label(82).toUtf8() + "\"," +
+                           QByteArray::number(new_, 16) + "\n\"" + Label(83).toUtf8() + "\"," +
+                           QByteArray::number(new_ ^ 1, 16) + "\n");
+    ASSERT_EQ(csv.Problems().size(), 1u);
+    EXPECT_EQ(csv.Problems().front().Text(), "hp.csv:2: Monsters, " + Label(82) +
+                                                 ", HP: changed differently by " + Label(83) +
+                                                 " (hp.csv:3), which shares this entry's bytes");
 }
 
 }  // namespace

@@ -107,6 +107,16 @@ TEST_F(CliProcessTest, StandardInputAndOutputStandForFiles) {
     EXPECT_EQ(imported.out, fixture::Bytes(expected));
 }
 
+TEST_F(CliProcessTest, AJsonFileWithAByteOrderMarkIsImported) {
+    fixture::WriteFile(Path("b.json"),
+                       "\xEF\xBB\xBF{\"armor\":[{\"entry\":\"No Armor\",\"Defense\":\"5\"}]}");
+    const CliRun run = Cli({"import", "rom.nes", "b.json", "-o", "out.nes"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    RomImage expected = rom_;
+    expected[0x34BD0] = 0x05;  // No Armor's defense
+    EXPECT_EQ(fixture::ReadFile(Path("out.nes")), fixture::Bytes(expected));
+}
+
 TEST_F(CliProcessTest, ARomThroughPipesGivesWhatFilesGive) {
     // Bytes a text-mode stream would change: 0x1A would end the input, 0x0A would gain a 0x0D.
     rom_[0x20] = 0x0A;

@@ -175,6 +175,21 @@ TEST_F(TableSheetTest, MonsterEditsFollowTheRecordTheirPointerGives) {
     EXPECT_FALSE(model->flags(absent).testFlag(Qt::ItemIsEditable));
 }
 
+TEST_F(TableSheetTest, APasteOverTwoRowsOfOneRecordKeepsTheRowThatChangesIt) {
+    TableSheet* monsters = Sheet("monsters");
+    const int hp = Column("monsters", "HP");
+    const int row = RowOf(monsters, Label("monsters", 82));
+    ASSERT_EQ(RowOf(monsters, Label("monsters", 83)), row + 1);
+    const std::size_t offset = fixture::RecordOffsetIn(g_rom, 82) + 8;
+    const std::uint8_t old = g_rom[offset];
+    const auto changed = static_cast<std::uint8_t>(old ^ 0x55);
+    // Monsters 82 and 83 share one record: the second row pastes back the value it held.
+    SelectCells(monsters, {{row, hp}});
+    monsters->Paste(QString::number(changed, 16) + "\n" + QString::number(old, 16) + "\n");
+    EXPECT_EQ(g_rom[offset], changed);
+    EXPECT_EQ(fixture::ChangedOffsets(opened_, g_rom), std::vector<std::size_t>{offset});
+}
+
 TEST_F(TableSheetTest, ShopPricesReadFourCharactersAndAnEmptySlotKeepsItsPrice) {
     TableSheet* shops = Sheet("shops");
     const int item = Column("shops", "Slot #1 Item");
