@@ -186,8 +186,7 @@ void TableSheet::Paste(const QString& text) {
             const QString where = model_.CellName(source.row(), source.column());
             // A field the entry lacks now may come with the layout the other values select: it
             // is checked once they are all read.
-            const bool lacked = !model_.WorkingValue(source.row(), source.column());
-            if (!model_.Typable(source) && !lacked) {
+            if (!model_.Typable(source) && model_.WorkingValue(source.row(), source.column())) {
                 ShowProblem(where + kNotPasted);
                 return;
             }
