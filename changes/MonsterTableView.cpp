@@ -179,8 +179,9 @@ std::vector<std::size_t> MonsterTableView::FieldOffsets(const RomImage& image, s
 }
 
 std::optional<std::uint32_t> MonsterTableView::ParseTyped(int field, QStringView text) const {
-    if (Map()[static_cast<std::size_t>(field)].piece == FieldPiece::kWhole) {
-        return MonsterFieldByte(text);
+    const ViewField& viewed = Map()[static_cast<std::size_t>(field)];
+    if (viewed.piece == FieldPiece::kWhole) {
+        return TypedMonsterFieldByte(viewed.recordField, text);
     }
     return GameTable::ParseTyped(field, text);
 }

@@ -19,10 +19,11 @@ public:
                                  std::uint32_t entry) const override;
     [[nodiscard]] std::vector<std::size_t> FieldOffsets(const RomImage& image, std::uint32_t entry,
                                                         int field) const override;
-    // Presence follows the layout the record is written in: field 10 as edited, else as stored. A
-    // field that layout drops is accepted only with the value it holds now.
+    // A data field's text gives the byte the editor's Save gives it typed into the field's edit.
     [[nodiscard]] std::optional<std::uint32_t> ParseTyped(int field,
                                                           QStringView text) const override;
+    // Presence follows the layout the record is written in: field 10 as edited, else as stored. A
+    // field that layout drops is accepted only with the value it holds now.
     [[nodiscard]] std::vector<int> Refused(const RomImage& image, std::uint32_t entry,
                                            const FieldValues& edits) const override;
     // Saves as the editor does (MonsterRecordCopy::Save): the record is written in the layout its

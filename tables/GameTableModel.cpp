@@ -15,7 +15,7 @@ constexpr std::size_t kRowsAnnouncedOneByOne = 8;
 
 GameTableModel::GameTableModel(const GameTable& table, RomDocument& document, QObject* parent)
     : QAbstractTableModel(parent), table_(table), document_(document) {
-    for (const TableEntry& entry : table_.Entries(document_.WorkingImage())) {
+    for (const TableEntry& entry : Entries()) {
         rows_.push_back(ReadRow(entry));
     }
     connect(&document_, &RomDocument::ImageChanged, this, &GameTableModel::Refresh);
@@ -114,9 +114,16 @@ bool GameTableModel::setData(const QModelIndex& index, const QVariant& value, in
     return true;
 }
 
-QString GameTableModel::Apply(const std::vector<CellEdit>& edits, const QString& name) {
+QModelIndex GameTableModel::FirstRefusedCell(const std::vector<CellEdit>& edits) const {
     if (const auto refused = FirstRefusedEdit(table_, document_.WorkingImage(), edits)) {
-        return CellName(RowOf(refused->entry), refused->field) +
+        return index(RowOf(refused->entry), refused->field);
+    }
+    return {};
+}
+
+QString GameTableModel::Apply(const std::vector<CellEdit>& edits, const QString& name) {
+    if (const QModelIndex refused = FirstRefusedCell(edits); refused.isValid()) {
+        return CellName(refused.row(), refused.column()) +
                QStringLiteral(": the record has no such field once the other values are written");
     }
     document_.Change(name, [&](RomImage& image) { WriteCellEdits(table_, image, edits); });
@@ -166,8 +173,15 @@ GameTableModel::Row GameTableModel::ReadRow(const TableEntry& entry) const {
     return row;
 }
 
+std::vector<TableEntry> GameTableModel::Entries() const {
+    if (!document_.IsOpen()) {
+        return {};
+    }
+    return table_.Entries(document_.WorkingImage());
+}
+
 void GameTableModel::Refresh() {
-    const std::vector<TableEntry> entries = table_.Entries(document_.WorkingImage());
+    const std::vector<TableEntry> entries = Entries();
     if (entries.size() != rows_.size()) {
         beginResetModel();
         rows_.clear();

@@ -14,10 +14,10 @@ class RomDocument;
 
 // One game table of the open document as a table model: a row per entry, labelled as the
 // editor's list labels it, and a column per field, each value in hexadecimal as the editor shows
-// it. An absent field is an empty cell that cannot be edited. A cell changed since the file was
-// opened is bold; with an image to compare against, a cell that differs from it has a background
-// and a tooltip naming the other value. Every change to the document's image reaches the rows it
-// changed.
+// it. An absent field is an empty cell that cannot be edited; with no file open there are no rows.
+// A cell changed since the file was opened is bold; with an image to compare against, a cell that
+// differs from it has a background and a tooltip naming the other value. Every change to the
+// document's image reaches the rows it changed.
 class GameTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -40,6 +40,9 @@ public:
     [[nodiscard]] const QString& LabelAt(int row) const { return rows_[row].entry.label; }
     [[nodiscard]] bool Typable(const QModelIndex& index) const;
 
+    // The cell of the first edit that has no place in its entry once all are written; an invalid
+    // index when every one has its place.
+    [[nodiscard]] QModelIndex FirstRefusedCell(const std::vector<CellEdit>& edits) const;
     // Writes `edits` as one step named `name`, once every one has its place; otherwise nothing
     // and the problem, naming the cell.
     [[nodiscard]] QString Apply(const std::vector<CellEdit>& edits, const QString& name);
@@ -72,6 +75,9 @@ private:
         bool operator==(const Row&) const = default;
     };
 
+    // The table's entries in the working image; none while no file is open, so that nothing is
+    // shown or edited that no save could write.
+    [[nodiscard]] std::vector<TableEntry> Entries() const;
     [[nodiscard]] Row ReadRow(const TableEntry& entry) const;
     // Re-reads every row; rows that changed are announced, the others are left alone.
     void Refresh();

@@ -39,6 +39,8 @@ Rectangle Bounds(const QModelIndexList& cells) {
     return bounds;
 }
 
+constexpr QLatin1String kNotPasted(": cannot be edited; nothing was pasted");
+
 }  // namespace
 
 TableSheet::TableSheet(GameTableModel& model, QWidget* parent)
@@ -174,8 +176,10 @@ void TableSheet::Paste(const QString& text) {
             }
             const QModelIndex source = proxy_->mapToSource(cell);
             const QString where = model_.CellName(source.row(), source.column());
-            if (!model_.Typable(source)) {
-                ShowProblem(where + QStringLiteral(": cannot be edited; nothing was pasted"));
+            // A field the entry lacks now may come with the layout the other values select: it
+            // is checked once they are all read.
+            if (!model_.Typable(source) && model_.WorkingValue(source.row(), source.column())) {
+                ShowProblem(where + kNotPasted);
                 return;
             }
             const TypedValue pasted = ReadPastedValue(model_.Table(), source.column(), value);
@@ -189,6 +193,10 @@ void TableSheet::Paste(const QString& text) {
         }
     }
     if (edits.empty()) {
+        return;
+    }
+    if (const QModelIndex lacking = model_.FirstRefusedCell(edits); lacking.isValid()) {
+        ShowProblem(model_.CellName(lacking.row(), lacking.column()) + kNotPasted);
         return;
     }
     const QString name =

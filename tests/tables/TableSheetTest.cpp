@@ -10,6 +10,7 @@
 #include "tests/support/FakePrompts.h"
 #include "tests/support/MonsterFixture.h"
 #include "tests/support/RomFixture.h"
+#include "tests/tables/SheetTyping.h"
 #include "toolkit/EditControl.h"
 #include "toolkit/TreeList.h"
 
@@ -85,19 +86,9 @@ protected:
     static QString Label(const QString& key, int entry) {
         return FindGameTable(key)->Entries(g_rom)[static_cast<std::size_t>(entry)].label;
     }
-    // Clicks the cell, then types `text` and presses Enter as a user edits a cell.
-    static void TypeInto(TableSheet* sheet, int row, int column, const QString& text,
-                         Qt::KeyboardModifiers finish = Qt::NoModifier) {
-        QTableView* view = sheet->View();
-        view->setFocus();
-        view->setCurrentIndex(view->model()->index(row, column));
-        QTest::keyClick(view, Qt::Key_F2);
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_NE(editor, nullptr) << "no editor opened";
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return, finish);
-        QApplication::processEvents();  // the view saves a cell once its editor has the key
+    static void TypeInto(TableSheet* sheet, int row, int column, const QString& text) {
+        sheet->View()->setFocus();
+        TypeIntoCell(sheet->View(), row, column, text);
     }
     static void SelectCells(TableSheet* sheet, const std::vector<std::pair<int, int>>& cells) {
         QTableView* view = sheet->View();
@@ -268,6 +259,34 @@ TEST_F(TableSheetTest, CopyThenPasteElsewhereWritesWhatImportWouldWrite) {
     SelectCells(monsters, {{10, hp}, {10, hp + 2}, {12, hp}, {12, hp + 2}});
     monsters->CopySelection();
     EXPECT_EQ(QApplication::clipboard()->text(), "30\t31\t32\n40\t41\t42\n50\t51\t52\n");
+}
+
+// Unknown 8 and Defense pasted together into a short-layout record: the new Unknown 8 brings
+// Defense in, which is written at its place in the new layout, as the command line's import
+// writes the same values.
+TEST_F(TableSheetTest, APasteOfALayoutAndAFieldItBringsInWritesBoth) {
+    TableSheet* monsters = Sheet("monsters");
+    const int unknown8 = Column("monsters", "Unknown 8");
+    ASSERT_EQ(Column("monsters", "Defense"), unknown8 + 1);
+    const int row = RowOf(monsters, Label("monsters", 81));
+    QAbstractItemModel* model = monsters->View()->model();
+    ASSERT_EQ(model->index(row, unknown8).data().toString(), "F");  // the short layout
+    SelectCells(monsters, {{row, unknown8}});
+    monsters->Paste("3\t5A\n");
+    EXPECT_TRUE(monsters->Message().isEmpty()) << monsters->Message().toStdString();
+    EXPECT_EQ(Steps(), 1);
+    const std::size_t record = fixture::RecordOffsetIn(g_rom, 81);
+    EXPECT_EQ(g_rom[record + 10], 0x03);
+    EXPECT_EQ(g_rom[record + 11], 0x5A);
+    EXPECT_EQ(model->index(row, unknown8 + 1).data().toString(), "5A");
+
+    RomImage imported = opened_;
+    EditSet edits(imported);
+    edits.Read("edits.csv",
+               "monsters,Unknown 8,Defense\n\"" + Label("monsters", 81).toLatin1() + "\",3,5A\n");
+    ASSERT_TRUE(edits.Problems().empty()) << edits.Problems().front().Text().toStdString();
+    edits.Apply(imported);
+    EXPECT_EQ(g_rom, imported);
 }
 
 TEST_F(TableSheetTest, ABadPasteNamesItsCellAndChangesNothing) {
