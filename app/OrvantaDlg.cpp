@@ -82,11 +82,27 @@ QString InterruptedSaveLine(const QString& backup) {
         .arg(QDir::toNativeSeparators(backup));
 }
 
-QString LeftBackupLine(const QString& backup) {
-    return QStringLiteral(
-               "Warning: the file was saved, but its backup %1 could not be removed; remove it by "
-               "hand")
-        .arg(QDir::toNativeSeparators(backup));
+// What a save's backup left beside the file is, after the save's result.
+QString LeftBackupLine(FileResult result, const QString& backup) {
+    const QString shown = QDir::toNativeSeparators(backup);
+    switch (result) {
+        case kFileOk:
+            return QStringLiteral(
+                       "Warning: the file was saved, but its backup %1 could not be removed; "
+                       "remove it by hand")
+                .arg(shown);
+        case kFileIoError:
+            return QStringLiteral(
+                       "Warning: this save failed and the file could not be put back as it was; "
+                       "the file as it was before this save is in %1")
+                .arg(shown);
+        default:
+            return QStringLiteral(
+                       "Warning: the backup %1 of an earlier save is in the way, so nothing was "
+                       "written; it is the file as it was before that save: keep what you need "
+                       "of it, remove or rename it, then save again")
+                .arg(shown);
+    }
 }
 
 // Undo or Redo, grayed or naming the step it takes.
@@ -343,11 +359,11 @@ bool COrvantaDlg::SaveTo(const std::optional<QString>& path) {
     }
     AppendLog(QStringLiteral("Saving ROM: "));
     AppendLog(SaveResultLine(result));
+    if (document_.LeftBackup()) {
+        AppendLog(LeftBackupLine(result, *document_.LeftBackup()));
+    }
     if (result != kFileOk) {
         return false;
-    }
-    if (document_.LeftBackup()) {
-        AppendLog(LeftBackupLine(*document_.LeftBackup()));
     }
     if (document_.Path() != before) {
         AppendLog(OpenFileLine(document_.Path()));

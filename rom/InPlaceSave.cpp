@@ -93,7 +93,11 @@ FileResult WriteInPlace(int folder, const QByteArray& name, const struct stat& e
     }
     const QByteArray backupName = BackupNameOf(name);
     if (!backup->LinkAs(backupName)) {
-        return errno == EEXIST ? kFileCannotOpen : kFileIoError;
+        if (errno != EEXIST) {
+            return kFileIoError;
+        }
+        saved.leftBackup = backupName;
+        return kFileCannotOpen;
     }
     if (!FlushFolder(folder)) {
         ::unlinkat(folder, backupName.constData(), 0);
@@ -111,10 +115,14 @@ FileResult WriteInPlace(int folder, const QByteArray& name, const struct stat& e
         if (restored) {
             ::unlinkat(folder, backupName.constData(), 0);
             std::ignore = FlushFolder(folder);
+        } else {
+            saved.leftBackup = backupName;
         }
+        // Written by this save, not by another program: the caller knows the file as it is now.
+        saved.status = StatusOf(file.get());
         return kFileIoError;
     }
-    saved.status = *now;
+    saved.status = now;
     // The new contents are on the disk: the backup has served. One that cannot be removed is
     // left for the user, who is told.
     if (::unlinkat(folder, backupName.constData(), 0) != 0 && errno != ENOENT) {

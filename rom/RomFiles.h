@@ -36,8 +36,10 @@
 // `changed` is kReplace.
 //
 // kFileCannotOpen: the target is not a regular file, cannot be written, its name cannot be written
-// back exactly, or a backup of an interrupted save is in the way; nothing was changed.
-// kFileIoError: writing or flushing failed; the old file is whole.
+// back exactly, or a backup of an interrupted save is in the way (the result names it); nothing
+// was changed.
+// kFileIoError: writing or flushing failed; the old file is whole, unless writing it back failed
+// too: the result then names the backup that holds it.
 [[nodiscard]] SavedFile ReplaceFile(const QString& path, const char* data, std::size_t size,
                                     const std::optional<KnownFile>& expected = std::nullopt,
                                     ChangedFile changed = ChangedFile::kRefuse);

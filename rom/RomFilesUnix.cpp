@@ -228,14 +228,14 @@ SavedFile ReplaceFile(const QString& path, const char* data, std::size_t size,
     }
     WrittenFile written;
     const FileResult result = Save(folder.get(), *target, data, size, unchanged, written);
-    if (result != kFileOk) {
-        return {result, std::nullopt, std::nullopt};
+    SavedFile saved{result, std::nullopt, std::nullopt};
+    if (written.status) {
+        saved.file = KnownFrom(target->Path(), *written.status);
     }
-    std::optional<QString> leftBackup;
     if (!written.leftBackup.isEmpty()) {
-        leftBackup = QFile::decodeName(target->Beside(written.leftBackup));
+        saved.leftBackup = QFile::decodeName(target->Beside(written.leftBackup));
     }
-    return {result, KnownFrom(target->Path(), written.status), std::move(leftBackup)};
+    return saved;
 }
 
 std::optional<QString> InterruptedSaveBackup(const QString& path) {

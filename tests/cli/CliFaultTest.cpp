@@ -43,4 +43,36 @@ TEST(CliFaultTest, AWriteThatCouldNotRemoveItsBackupSaysWhereItIs) {
     EXPECT_TRUE(QFile::exists(backup));
 }
 
+// When writing in place fails and the old bytes cannot be written back either (the truncation
+// fails, then the write back: the save's third pwrite), the error says where the old file is.
+TEST(CliFaultTest, AFailedWriteThatCouldNotPutTheFileBackSaysWhereTheOldFileIs) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString rom = dir.filePath("rom.nes");
+    const QByteArray old = fixture::Bytes(fixture::PatternedImage(32));
+    fixture::WriteFile(rom, old);
+    ASSERT_EQ(::link(QFile::encodeName(rom).constData(),
+                     QFile::encodeName(dir.filePath("same.nes")).constData()),
+              0);
+    const QString edit = dir.filePath("edit.csv");
+    fixture::WriteFile(edit, "armor,Defense\nTanned Hide,1C\n");
+
+    testing::internal::CaptureStderr();
+    int exitCode = -1;
+    {
+        fault::FailingCall write("ftruncate", EIO, 1);
+        fault::FailingCall restore("pwrite", EIO, 3);
+        exitCode = RunCli({"import", rom, edit, "--in-place"});
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(exitCode, 0);
+    const QString backup = rom + ".orvanta-backup";
+    EXPECT_EQ(err, ("orvanta-cli: cannot write " + rom +
+                    ": writing failed (is the disk full?), and the file could not be put back as "
+                    "it was; the file as it was before this command is in " +
+                    backup + "\n")
+                       .toStdString());
+    EXPECT_EQ(fixture::ReadFile(backup), old);
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,7 +24,8 @@ struct CallFault {
     std::string function;  // empty: any counted call
     int nth = 0;           // 0: not armed
     int seen = 0;
-    int value = 0;  // the signal to raise, or the error to fail with
+    int value = 0;                // the signal to raise, or the error to fail with
+    const void* owner = nullptr;  // the object that armed it
 
     // Counts a call to `function`; true when this is the one the fault is for.
     bool Hits(const char* called) {
@@ -41,7 +43,7 @@ struct Faults {
     std::string fifoPath;
     int renameSignal = 0;
     CallFault signalAt;
-    CallFault failAt;
+    std::vector<CallFault> failing;  // each armed failure, counting on its own
     bool noUnnamedFiles = false;
 };
 
@@ -62,11 +64,14 @@ bool Proceed(const char* function) {
     if (faults.signalAt.Hits(function)) {
         std::raise(faults.signalAt.value);
     }
-    if (faults.failAt.Hits(function)) {
-        errno = faults.failAt.value;
-        return false;
+    bool fails = false;
+    for (CallFault& failure : faults.failing) {
+        if (failure.Hits(function)) {
+            fails = true;
+            errno = failure.value;
+        }
     }
-    return true;
+    return !fails;
 }
 
 // The status of `fd`, read without counting as a call of the code under test.
@@ -314,7 +319,7 @@ SignalAtRename::~SignalAtRename() {
 }
 
 SignalAtCall::SignalAtCall(int signal, std::string function, int nth) {
-    Armed().signalAt = CallFault{std::move(function), nth, 0, signal};
+    Armed().signalAt = CallFault{std::move(function), nth, 0, signal, this};
 }
 
 SignalAtCall::~SignalAtCall() {
@@ -322,11 +327,12 @@ SignalAtCall::~SignalAtCall() {
 }
 
 FailingCall::FailingCall(std::string function, int error, int nth) {
-    Armed().failAt = CallFault{std::move(function), nth, 0, error};
+    Armed().failing.push_back(CallFault{std::move(function), nth, 0, error, this});
 }
 
 FailingCall::~FailingCall() {
-    Armed().failAt = CallFault{};
+    std::erase_if(Armed().failing,
+                  [this](const CallFault& failure) { return failure.owner == this; });
 }
 
 NoUnnamedFiles::NoUnnamedFiles() {

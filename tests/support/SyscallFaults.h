@@ -54,6 +54,7 @@ public:
 };
 
 // The `nth` call (from 1) of `function` fails with `error` without running; the others run.
+// Several may be armed at once, each counting its own function's calls.
 class FailingCall {
 public:
     FailingCall(std::string function, int error, int nth);
