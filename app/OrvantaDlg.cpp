@@ -39,6 +39,11 @@ constexpr int kTablesTab = 1;
 const QString kRomFilter = QStringLiteral("NES ROM Files (*.nes)");
 const QString kPatchFilter = QStringLiteral("IPS and BPS Patches (*.ips *.bps)");
 
+// Why a file was read several times and still not taken.
+const QString kKeptChanging = QStringLiteral(
+    "it kept changing while it was read (another program is writing it); try again once that "
+    "program is done");
+
 QString OpenResultLine(FileResult result) {
     switch (result) {
         case kFileOk:
@@ -52,6 +57,8 @@ QString OpenResultLine(FileResult result) {
             return QStringLiteral("Error Opening File");
         case kFileIoError:
             return QStringLiteral("Error Reading File");
+        case kFileChangedWhileRead:
+            return QStringLiteral("Error Reading File: ") + kKeptChanging;
     }
     return {};
 }
@@ -447,6 +454,8 @@ void COrvantaDlg::OnCompareWith() {
     if (read.result != kFileOk) {
         const QString reason = read.result == kFileWrongLength
                                    ? QStringLiteral("it is not a ROM image of 0x60010 bytes")
+                               : read.result == kFileChangedWhileRead
+                                   ? kKeptChanging
                                    : QStringLiteral("it cannot be read");
         AppendLog(QStringLiteral("Not compared with %1: %2").arg(shown, reason));
         return;

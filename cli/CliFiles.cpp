@@ -24,6 +24,11 @@ QString ReadFailure(const QString& path, FileResult result) {
             return QStringLiteral("%1 is larger than %2 bytes").arg(Shown(path)).arg(kMaxInputSize);
         case kFileIoError:
             return QStringLiteral("cannot read %1: reading failed").arg(Shown(path));
+        case kFileChangedWhileRead:
+            return QStringLiteral(
+                       "cannot read %1: it kept changing while it was read (another program is "
+                       "writing it); try again once that program is done")
+                .arg(path);
         default:
             return QStringLiteral("cannot open %1: it is not a regular file, or it cannot be read")
                 .arg(path);

@@ -115,6 +115,9 @@ RomDocument::PatchOutcome RomDocument::ApplyPatch(const QString& path) {
             return {false, Refused(path, QStringLiteral("the file is too large for a patch"))};
         case kFileIoError:
             return {false, Refused(path, QStringLiteral("the file cannot be read"))};
+        case kFileChangedWhileRead:
+            return {false,
+                    Refused(path, QStringLiteral("the file kept changing while it was read"))};
         default:
             return {false, Refused(path, QStringLiteral("the file cannot be opened"))};
     }

@@ -44,7 +44,7 @@ struct RomFileRead {
 };
 
 // Reads the file at `path` into both images. On any failure the store ends not loaded with an
-// empty path; the images are left as they were unless the read itself failed part-way.
+// empty path; the images are left as they were.
 [[nodiscard]] RomFileRead LoadRomFileAsSeen(const QString& path);
 [[nodiscard]] inline FileResult LoadRomFile(const QString& path) {
     return LoadRomFileAsSeen(path).result;

@@ -270,6 +270,38 @@ TEST_F(SaveSafetyTest, FileSaveAfterAFailedSaveAsksNothingAndNamesALeftBackup) {
         EXPECT_EQ(log_->Text(), log);
     }
 }
+
+// Open ROM and Compare With of a file that another program keeps rewriting while it is read.
+TEST_F(SaveSafetyTest, AFileThatKeepsChangingWhileReadIsNeitherOpenedNorCompared) {
+    const QString loaded = dir_.filePath("loaded.nes");
+    fixture::WriteFile(loaded, fixture::Bytes(fixture::PatternedImage(17)));
+    CommandOn(kCmdOpenRom, loaded);
+    const QString path = dir_.filePath("rom.nes");
+    fixture::WriteFile(path, fixture::Bytes(fixture::PatternedImage(18)));
+    const QString kept =
+        "it kept changing while it was read (another program is writing it); try again once that "
+        "program is done\n";
+    struct Case {
+        const char* what;
+        int command;
+        QString line;
+    };
+    const Case cases[] = {
+        {"compare", kCmdCompareWith, "Not compared with " + path + ": " + kept},
+        {"open", kCmdOpenRom, "Opening ROM: \nError Reading File: " + kept},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString before = log_->Text();
+        {
+            fault::WriterBeforeRead writer(QFile::encodeName(path),
+                                           fixture::Bytes(fixture::PatternedImage(19)), 1000);
+            CommandOn(c.command, path);
+        }
+        EXPECT_EQ(log_->Text(), before + c.line);
+    }
+    EXPECT_FALSE(g_romLoaded);
+}
 #endif
 
 }  // namespace

@@ -75,4 +75,26 @@ TEST(CliFaultTest, AFailedWriteThatCouldNotPutTheFileBackSaysWhereTheOldFileIs) 
     EXPECT_EQ(fixture::ReadFile(backup), old);
 }
 
+// A ROM that another program keeps rewriting while it is read is read again, then refused.
+TEST(CliFaultTest, ARomThatKeepsChangingWhileReadIsRefused) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString rom = dir.filePath("rom.nes");
+    fixture::WriteFile(rom, fixture::Bytes(fixture::PatternedImage(33)));
+
+    testing::internal::CaptureStderr();
+    int exitCode = -1;
+    {
+        fault::WriterBeforeRead writer(QFile::encodeName(rom),
+                                       fixture::Bytes(fixture::PatternedImage(34)), 1000);
+        exitCode = RunCli({"info", rom});
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(exitCode, 0);
+    EXPECT_EQ(err, ("orvanta-cli: cannot read " + rom +
+                    ": it kept changing while it was read (another program is writing it); try "
+                    "again once that program is done\n")
+                       .toStdString());
+}
+
 }  // namespace

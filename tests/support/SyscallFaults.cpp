@@ -15,6 +15,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,10 @@ struct Faults {
     CallFault signalAt;
     std::vector<CallFault> failing;  // each armed failure, counting on its own
     bool noUnnamedFiles = false;
+    std::string writtenPath;
+    QByteArray written;
+    int readsLeft = 0;
+    int writes = 0;
 };
 
 Faults& Armed() {
@@ -156,9 +161,39 @@ Result Counted(const char* function, Result (*next)(Args...), Args... args) {
     return next(args...);
 }
 
+// Writes the armed half of the armed bytes over the armed file, while writes are left, before a
+// read of the regular file `fd`.
+void WriteBeforeReadOf(int fd) {
+    Faults& faults = Armed();
+    struct stat info {};
+    if (faults.readsLeft == 0 || UncountedStatus(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        return;
+    }
+    --faults.readsLeft;
+    const int half = faults.writes % 2;
+    const qsizetype size = faults.written.size() / 2;
+    const int file = ::open(faults.writtenPath.c_str(), O_WRONLY | O_CLOEXEC);
+    if (file < 0) {
+        return;
+    }
+    std::ignore =
+        ::pwrite(file, faults.written.constData() + half * size, std::size_t(size), half * size);
+    const timespec modified{1'000'000'000 + faults.writes, 0};
+    const timespec times[2] = {modified, modified};
+    ::futimens(file, times);
+    ::close(file);
+    ++faults.writes;
+}
+
 }  // namespace
 
 extern "C" {
+
+ssize_t read(int fd, void* data, size_t size) {
+    static const auto next = Next<ssize_t (*)(int, void*, size_t)>("read");
+    WriteBeforeReadOf(fd);
+    return next(fd, data, size);
+}
 
 int fsync(int fd) {
     static const auto next = Next<int (*)(int)>("fsync");
@@ -333,6 +368,17 @@ FailingCall::FailingCall(std::string function, int error, int nth) {
 FailingCall::~FailingCall() {
     std::erase_if(Armed().failing,
                   [this](const CallFault& failure) { return failure.owner == this; });
+}
+
+WriterBeforeRead::WriterBeforeRead(const QByteArray& path, const QByteArray& bytes, int times) {
+    Armed().writtenPath = path.toStdString();
+    Armed().written = bytes;
+    Armed().readsLeft = times;
+    Armed().writes = 0;
+}
+
+WriterBeforeRead::~WriterBeforeRead() {
+    Armed().readsLeft = 0;
 }
 
 NoUnnamedFiles::NoUnnamedFiles() {
