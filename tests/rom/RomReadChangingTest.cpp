@@ -97,8 +97,7 @@ TEST_F(RomReadChangingTest, LoadsWhileAnotherProcessRewritesTheFileTakeOneWholeV
         SCOPED_TRACE(c.what);
         const QString path = WriteRom("rom.nes", old_);
         if (c.twoNames) {
-            ASSERT_EQ(::link(QFile::encodeName(path).constData(), NativePath("b.nes").constData()),
-                      0);
+            AddName(path, "b.nes");
         }
         const pid_t writer =
             WriteForever([&](int round) { c.write(path, round % 2 == 0 ? new_ : old_); });

@@ -78,8 +78,7 @@ TEST_F(RomSaveChangedTest, ChangeByAnotherProgramIsKeptUntilTheUserChoosesToRepl
         SCOPED_TRACE(c.what);
         const QString path = WriteRom("rom.nes", loaded_);
         if (c.secondName) {
-            ASSERT_EQ(::link(QFile::encodeName(path).constData(), NativePath("b.nes").constData()),
-                      0);
+            AddName(path, "b.nes");
         }
         const RomFileRead loaded = LoadRomFileAsSeen(path);
         ASSERT_EQ(loaded.result, kFileOk);
@@ -120,8 +119,7 @@ TEST_F(RomSaveChangedTest, FileAsAFailedSaveLeftItIsNoChangeOfAnotherProgram) {
         SCOPED_TRACE(c.what);
         const QString path = WriteRom("rom.nes", loaded_);
         if (c.secondName) {
-            ASSERT_EQ(::link(QFile::encodeName(path).constData(), NativePath("b.nes").constData()),
-                      0);
+            AddName(path, "b.nes");
         }
         // Long ago: whatever the save writes moves the modification time.
         const timespec past[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
