@@ -89,14 +89,15 @@ WholeFile ReadWholeFile(const QString& path, qint64 limit) {
     }
     WholeFile whole;
     const FileResult result = ReadSteadily(file, [&] {
+        std::optional<KnownFile> known = IdentifyOpenFile(path, file);
         whole = file.size() > limit ? WholeFile{kFileWrongLength, {}, std::nullopt}
                                     : ReadWholeDevice(file, limit);
+        whole.file = std::move(known);
         return whole.result;
     });
     if (result != kFileOk) {
         return {result, {}, std::nullopt};
     }
-    whole.file = IdentifyOpenFile(path, file);
     return whole;
 }
 
@@ -108,13 +109,15 @@ RomFileRead ReadRomFile(const QString& path, RomImage& image) {
     // Only a whole read of a file that held still reaches the image.
     const auto read = std::make_unique_for_overwrite<RomImage>();
     RomFileRead whole;
+    std::optional<KnownFile> known;
     whole.result = ReadSteadily(file, [&] {
+        known = IdentifyOpenFile(path, file);
         whole = ReadRomDevice(file, *read);
         return whole.result;
     });
     if (whole.result == kFileOk) {
         image = *read;
-        whole.file = IdentifyOpenFile(path, file);
+        whole.file = std::move(known);
     }
     return whole;
 }
