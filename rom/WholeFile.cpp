@@ -31,7 +31,8 @@ constexpr int kReadAttempts = 5;
 constexpr auto kSettleTime = std::chrono::milliseconds(20);
 
 // Runs `read` over the open `file` from its start until the file held still through it; gives
-// its result, or kFileChangedWhileRead when the file never did.
+// its result, or kFileChangedWhileRead when the file never did. `read` itself gives
+// kFileChangedWhileRead for a change it saw.
 template <typename Read>
 FileResult ReadSteadily(QFile& file, const Read& read) {
     for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
@@ -47,7 +48,7 @@ FileResult ReadSteadily(QFile& file, const Read& read) {
         if (!after) {
             return kFileIoError;
         }
-        if (*after == *before) {
+        if (result != kFileChangedWhileRead && *after == *before) {
             return result;
         }
     }
@@ -106,14 +107,22 @@ RomFileRead ReadRomFile(const QString& path, RomImage& image) {
     if (const FileResult opened = OpenFileForReading(path, file); opened != kFileOk) {
         return {opened, -1, std::nullopt};
     }
-    // Only a whole read of a file that held still reaches the image.
+    // Only a whole read of a file that held still reaches the image. The file's times may be too
+    // coarse to show a write made during the read: a second read must agree with the first.
     const auto read = std::make_unique_for_overwrite<RomImage>();
+    const auto again = std::make_unique_for_overwrite<RomImage>();
     RomFileRead whole;
     std::optional<KnownFile> known;
     whole.result = ReadSteadily(file, [&] {
         known = IdentifyOpenFile(path, file);
         whole = ReadRomDevice(file, *read);
-        return whole.result;
+        if (whole.result != kFileOk) {
+            return whole.result;
+        }
+        if (!file.seek(0) || ReadRomDevice(file, *again).result != kFileOk) {
+            return kFileIoError;
+        }
+        return *again == *read ? kFileOk : kFileChangedWhileRead;
     });
     if (whole.result == kFileOk) {
         image = *read;

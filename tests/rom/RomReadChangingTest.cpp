@@ -7,13 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -23,14 +22,25 @@ protected:
     const RomImage old_ = fixture::PatternedImage(61);
     const RomImage new_ = fixture::PatternedImage(62);
 
-    // Runs `write` over and over in another process until the returned process is ended.
-    static pid_t WriteForever(const std::function<void(int round)>& write) {
+    // Runs `write` over and over in another process until the returned process is ended; returns
+    // once the first write is done.
+    static pid_t WriteForever(const std::function<void(bool first)>& write) {
+        int started[2] = {};
+        if (::pipe(started) != 0) {
+            return -1;
+        }
         const pid_t writer = ::fork();
         if (writer == 0) {
-            for (int round = 0;; ++round) {
-                write(round);
+            write(true);
+            std::ignore = ::write(started[1], "", 1);
+            for (bool first = false;; first = !first) {
+                write(first);
             }
         }
+        char done = 0;
+        std::ignore = ::read(started[0], &done, 1);
+        ::close(started[0]);
+        ::close(started[1]);
         return writer;
     }
 };
@@ -67,55 +77,31 @@ TEST_F(RomReadChangingTest, ReadDuringAWriteIsReadAgainAndNeverTakenMixed) {
     }
 }
 
-// Real writers in another process: each load gives one whole version or refuses.
-TEST_F(RomReadChangingTest, LoadsWhileAnotherProcessRewritesTheFileTakeOneWholeVersion) {
-    struct Case {
-        const char* what;
-        bool twoNames;  // this program's own save then writes in place
-        std::function<void(const QString&, const RomImage&)> write;
-    };
-    const Case cases[] = {
-        {"another program writing in place", false,
-         [](const QString& path, const RomImage& image) {
-             const QByteArray bytes = fixture::Bytes(image);
-             const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY);
-             if (fd < 0 || ::pwrite(fd, bytes.constData(), std::size_t(bytes.size()), 0) < 0) {
-                 ::_exit(1);
-             }
-             ::close(fd);
-         }},
-        {"this program saving in place", true,
-         [](const QString& path, const RomImage& image) {
-             g_rom = image;
-             if (SaveRomFile(path) != kFileOk) {
-                 ::_exit(1);
-             }
-         }},
-    };
+// A real writer in another process, this program's own save writing in place: each load gives one
+// whole version or refuses. (Another program stopped part-way through its write leaves a mixed
+// file that holds still: no reader can tell it from a whole one.)
+TEST_F(RomReadChangingTest, LoadsWhileThisProgramSavesTheFileInPlaceTakeOneWholeVersion) {
+    const QString path = WriteRom("rom.nes", old_);
+    AddName(path, "b.nes");  // the save writes in place
+    const pid_t writer = WriteForever([&](bool first) {
+        g_rom = first ? new_ : old_;
+        if (SaveRomFile(path) != kFileOk) {
+            ::_exit(1);
+        }
+    });
+    ASSERT_GT(writer, 0);
     constexpr int kLoads = 50;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QString path = WriteRom("rom.nes", old_);
-        if (c.twoNames) {
-            AddName(path, "b.nes");
+    int mixed = 0;
+    for (int load = 0; load < kLoads; ++load) {
+        if (LoadRomFile(path) == kFileOk && g_rom != old_ && g_rom != new_) {
+            ++mixed;
         }
-        const pid_t writer =
-            WriteForever([&](int round) { c.write(path, round % 2 == 0 ? new_ : old_); });
-        ASSERT_GT(writer, 0);
-        int mixed = 0;
-        for (int load = 0; load < kLoads; ++load) {
-            if (LoadRomFile(path) == kFileOk && g_rom != old_ && g_rom != new_) {
-                ++mixed;
-            }
-        }
-        ::kill(writer, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
-        EXPECT_TRUE(WIFSIGNALED(status)) << "the writer failed: " << status;
-        EXPECT_EQ(mixed, 0);
-        ::unlink(NativePath("rom.nes").constData());
-        ::unlink(NativePath("b.nes").constData());
     }
+    ::kill(writer, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the writer failed: " << status;
+    EXPECT_EQ(mixed, 0);
 }
 
 }  // namespace
