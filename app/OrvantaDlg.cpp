@@ -39,6 +39,11 @@ constexpr int kTablesTab = 1;
 const QString kRomFilter = QStringLiteral("NES ROM Files (*.nes)");
 const QString kPatchFilter = QStringLiteral("IPS and BPS Patches (*.ips *.bps)");
 
+// Why a file was read several times and still not taken.
+const QString kKeptChanging = QStringLiteral(
+    "it kept changing while it was read (another program is writing it); try again once that "
+    "program is done");
+
 QString OpenResultLine(FileResult result) {
     switch (result) {
         case kFileOk:
@@ -52,6 +57,8 @@ QString OpenResultLine(FileResult result) {
             return QStringLiteral("Error Opening File");
         case kFileIoError:
             return QStringLiteral("Error Reading File");
+        case kFileChangedWhileRead:
+            return QStringLiteral("Error Reading File: ") + kKeptChanging;
     }
     return {};
 }
@@ -82,11 +89,27 @@ QString InterruptedSaveLine(const QString& backup) {
         .arg(QDir::toNativeSeparators(backup));
 }
 
-QString LeftBackupLine(const QString& backup) {
-    return QStringLiteral(
-               "Warning: the file was saved, but its backup %1 could not be removed; remove it by "
-               "hand")
-        .arg(QDir::toNativeSeparators(backup));
+// What a save's backup left beside the file is, after the save's result.
+QString LeftBackupLine(FileResult result, const QString& backup) {
+    const QString shown = QDir::toNativeSeparators(backup);
+    switch (result) {
+        case kFileOk:
+            return QStringLiteral(
+                       "Warning: the file was saved, but its backup %1 could not be removed; "
+                       "remove it by hand")
+                .arg(shown);
+        case kFileIoError:
+            return QStringLiteral(
+                       "Warning: this save failed and the file could not be put back as it was; "
+                       "the file as it was before this save is in %1")
+                .arg(shown);
+        default:
+            return QStringLiteral(
+                       "Warning: the backup %1 of an earlier save is in the way, so nothing was "
+                       "written; it is the file as it was before that save: keep what you need "
+                       "of it, remove or rename it, then save again")
+                .arg(shown);
+    }
 }
 
 // Undo or Redo, grayed or naming the step it takes.
@@ -343,11 +366,11 @@ bool COrvantaDlg::SaveTo(const std::optional<QString>& path) {
     }
     AppendLog(QStringLiteral("Saving ROM: "));
     AppendLog(SaveResultLine(result));
+    if (document_.LeftBackup()) {
+        AppendLog(LeftBackupLine(result, *document_.LeftBackup()));
+    }
     if (result != kFileOk) {
         return false;
-    }
-    if (document_.LeftBackup()) {
-        AppendLog(LeftBackupLine(*document_.LeftBackup()));
     }
     if (document_.Path() != before) {
         AppendLog(OpenFileLine(document_.Path()));
@@ -431,6 +454,8 @@ void COrvantaDlg::OnCompareWith() {
     if (read.result != kFileOk) {
         const QString reason = read.result == kFileWrongLength
                                    ? QStringLiteral("it is not a ROM image of 0x60010 bytes")
+                               : read.result == kFileChangedWhileRead
+                                   ? kKeptChanging
                                    : QStringLiteral("it cannot be read");
         AppendLog(QStringLiteral("Not compared with %1: %2").arg(shown, reason));
         return;

@@ -24,6 +24,11 @@ QString ReadFailure(const QString& path, FileResult result) {
             return QStringLiteral("%1 is larger than %2 bytes").arg(Shown(path)).arg(kMaxInputSize);
         case kFileIoError:
             return QStringLiteral("cannot read %1: reading failed").arg(Shown(path));
+        case kFileChangedWhileRead:
+            return QStringLiteral(
+                       "cannot read %1: it kept changing while it was read (another program is "
+                       "writing it); try again once that program is done")
+                .arg(path);
         default:
             return QStringLiteral("cannot open %1: it is not a regular file, or it cannot be read")
                 .arg(path);
@@ -74,14 +79,22 @@ WholeFile ReadStandardInput(qint64 limit) {
 }
 
 // Writes `size` bytes of `data` over `path` through the store's safe replacement, refused when
-// the file is `input` and changed since it was read. A backup the write could not remove is
-// named, so that it is not taken for the trace of an interrupted save.
+// the file is `input` and changed since it was read. A backup the write left is named: one it
+// could not remove, so that it is not taken for the trace of an interrupted save, and one that
+// holds the old file when a failed write could not put it back.
 void Replace(const QString& path, const char* data, std::size_t size,
              const std::optional<KnownFile>& input) {
     if (QFileInfo(path).isDir()) {
         throw CliError(QStringLiteral("cannot write %1: it is a folder").arg(path));
     }
     const SavedFile saved = ReplaceFile(path, data, size, input);
+    if (saved.result == kFileIoError && saved.leftBackup) {
+        throw CliError(
+            QStringLiteral("cannot write %1: writing failed (is the disk full?), and the "
+                           "file could not be put back as it was; the file as it was "
+                           "before this command is in %2")
+                .arg(path, *saved.leftBackup));
+    }
     if (saved.result != kFileOk) {
         throw CliError(WriteFailure(path, saved.result));
     }

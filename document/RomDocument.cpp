@@ -68,10 +68,15 @@ std::uint32_t RomDocument::SavedCrc32WithoutHeader() const {
 FileResult RomDocument::SaveAs(const QString& path, ChangedFile changed) {
     SavedFile saved = SaveRomFileOver(path, known_, changed);
     leftBackup_ = saved.leftBackup;
+    const QString written = QFileInfo(path.isEmpty() ? g_romPath : path).absoluteFilePath();
     if (saved.result != kFileOk) {
+        // What a failed save left in the document's file is this program's doing: the next save
+        // is not to take it for another program's change.
+        if (saved.file && written == path_) {
+            known_ = std::move(saved.file);
+        }
         return saved.result;
     }
-    const QString written = QFileInfo(path.isEmpty() ? g_romPath : path).absoluteFilePath();
     // A save to the loaded file by an empty name is a save of the document only while the
     // document still belongs to that file.
     if (!path.isEmpty() || path_.isEmpty() || written == path_) {
@@ -110,6 +115,9 @@ RomDocument::PatchOutcome RomDocument::ApplyPatch(const QString& path) {
             return {false, Refused(path, QStringLiteral("the file is too large for a patch"))};
         case kFileIoError:
             return {false, Refused(path, QStringLiteral("the file cannot be read"))};
+        case kFileChangedWhileRead:
+            return {false,
+                    Refused(path, QStringLiteral("the file kept changing while it was read"))};
         default:
             return {false, Refused(path, QStringLiteral("the file cannot be opened"))};
     }

@@ -29,13 +29,14 @@ public:
     // Writes the working image to `path`, which the document then belongs to (identity and all).
     // An empty `path` writes to the loaded file (g_romPath) and moves nothing. A target that is
     // the document's file, changed on the disk by another program since, is left untouched with
-    // kFileChangedOnDisk unless `changed` says to replace it.
+    // kFileChangedOnDisk unless `changed` says to replace it. A failed save that changed the
+    // document's file is not taken for another program's change at the next save.
     FileResult SaveAs(const QString& path, ChangedFile changed = ChangedFile::kRefuse);
     // File, Save: writes the working image back to the document's file.
     FileResult Save(ChangedFile changed = ChangedFile::kRefuse) { return SaveAs(path_, changed); }
 
-    // The backup of the old file that the last successful save wrote in place and could not
-    // remove; nothing when it left none.
+    // The copy of the old file that the last save, written in place, left beside it, as
+    // SavedFile::leftBackup tells it for that save's result; nothing when it left none.
     [[nodiscard]] const std::optional<QString>& LeftBackup() const { return leftBackup_; }
 
     // Makes every byte changed since the last step (or the open) one step named `name`, already

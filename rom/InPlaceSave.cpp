@@ -10,29 +10,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <optional>
-#include <thread>
 #include <tuple>
 
 namespace {
 
 constexpr char kBackupEnding[] = ".orvanta-backup";
-
-// Another in-place save of the same file takes a moment; a lock held longer is someone else's.
-constexpr auto kLockWait = std::chrono::seconds(10);
-constexpr auto kLockRetry = std::chrono::milliseconds(5);
-
-bool LockWithin(int fd) {
-    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(kLockRetry);
-    }
-    return true;
-}
 
 // Copies the first `size` bytes of `from` to the start of `to`.
 bool CopyContents(int from, int to, off_t size) {
@@ -73,7 +56,7 @@ FileResult WriteInPlace(int folder, const QByteArray& name, const struct stat& e
         return kFileCannotOpen;
     }
     ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
-    if (!LockWithin(file.get())) {
+    if (!LockWithin(file.get(), LOCK_EX)) {
         return kFileCannotOpen;
     }
     const std::optional<struct stat> old = StatusOf(file.get());
@@ -93,7 +76,11 @@ FileResult WriteInPlace(int folder, const QByteArray& name, const struct stat& e
     }
     const QByteArray backupName = BackupNameOf(name);
     if (!backup->LinkAs(backupName)) {
-        return errno == EEXIST ? kFileCannotOpen : kFileIoError;
+        if (errno != EEXIST) {
+            return kFileIoError;
+        }
+        saved.leftBackup = backupName;
+        return kFileCannotOpen;
     }
     if (!FlushFolder(folder)) {
         ::unlinkat(folder, backupName.constData(), 0);
@@ -111,10 +98,14 @@ FileResult WriteInPlace(int folder, const QByteArray& name, const struct stat& e
         if (restored) {
             ::unlinkat(folder, backupName.constData(), 0);
             std::ignore = FlushFolder(folder);
+        } else {
+            saved.leftBackup = backupName;
         }
+        // Written by this save, not by another program: the caller knows the file as it is now.
+        saved.status = StatusOf(file.get());
         return kFileIoError;
     }
-    saved.status = *now;
+    saved.status = now;
     // The new contents are on the disk: the backup has served. One that cannot be removed is
     // left for the user, who is told.
     if (::unlinkat(folder, backupName.constData(), 0) != 0 && errno != ENOENT) {

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 
 // Writing a file in place: same inode, so the same owner, group, mode, attributes and links,
 // behind a complete, flushed copy of the old contents.
@@ -17,17 +18,19 @@
 // hash of the whole name before it.
 [[nodiscard]] QByteArray BackupNameOf(const QByteArray& name);
 
-// What a successful save leaves: the file's new status, and the name of a backup beside it that
-// could not be removed (empty when none was left).
+// What a save leaves, successful or not: the file's status as the save left it (none when it was
+// not touched, or cannot be read), and the name of a backup beside it: after success, one that
+// could not be removed; after kFileIoError, the old contents that could not be written back; after
+// kFileCannotOpen, the backup of an earlier save in the way. Empty when none.
 struct WrittenFile {
-    struct stat status {};
+    std::optional<struct stat> status;
     QByteArray leftBackup;
 };
 
 // Writes `size` bytes of `data` over the file `name` in `folder`, which must still be the file
 // `expected` describes. Another in-place save of the file is waited for. `unchanged` is asked,
 // once the file is locked, whether its status is still the one the caller last saw: if not,
-// nothing is written (kFileChangedOnDisk). On success `saved` gets what the save left.
+// nothing is written (kFileChangedOnDisk). `saved` gets what the save left.
 //
 // The old contents are copied to a temporary, flushed, and only then named as the backup (so a
 // backup is always complete); a backup already there, left by an interrupted save, refuses the

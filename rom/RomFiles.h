@@ -13,7 +13,22 @@
 
 // Opens `path` read-only into `file`. Anything but a regular file is refused with kFileCannotOpen,
 // without blocking, even when a pipe or device takes the file's place while it is being opened.
+// On POSIX systems a save of this program writing the file in place is waited for (a moment), and
+// none starts while the file stays open.
 [[nodiscard]] FileResult OpenFileForReading(const QString& path, QFile& file);
+
+// One version of a file's contents, told from the open file: its size and its modification and
+// status-change times, to the nanosecond where the platform keeps them.
+struct FileVersion {
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+
+    bool operator==(const FileVersion&) const = default;
+};
+
+// The version of the open `file` now; nothing when it cannot be read.
+[[nodiscard]] std::optional<FileVersion> VersionOf(const QFile& file);
 
 // The file that `file`, opened from `path`, is now; nothing when it cannot be told.
 [[nodiscard]] std::optional<KnownFile> IdentifyOpenFile(const QString& path, const QFile& file);
@@ -36,8 +51,10 @@
 // `changed` is kReplace.
 //
 // kFileCannotOpen: the target is not a regular file, cannot be written, its name cannot be written
-// back exactly, or a backup of an interrupted save is in the way; nothing was changed.
-// kFileIoError: writing or flushing failed; the old file is whole.
+// back exactly, or a backup of an interrupted save is in the way (the result names it); nothing
+// was changed.
+// kFileIoError: writing or flushing failed; the old file is whole, unless writing it back failed
+// too: the result then names the backup that holds it.
 [[nodiscard]] SavedFile ReplaceFile(const QString& path, const char* data, std::size_t size,
                                     const std::optional<KnownFile>& expected = std::nullopt,
                                     ChangedFile changed = ChangedFile::kRefuse);

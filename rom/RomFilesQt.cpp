@@ -30,6 +30,17 @@ FileResult OpenFileForReading(const QString& path, QFile& file) {
     return file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ? kFileOk : kFileCannotOpen;
 }
 
+std::optional<FileVersion> VersionOf(const QFile& file) {
+    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+    const QDateTime changed = file.fileTime(QFileDevice::FileMetadataChangeTime);
+    if (!modified.isValid()) {
+        return std::nullopt;
+    }
+    return FileVersion{
+        file.size(), modified.toMSecsSinceEpoch() * std::int64_t(1'000'000),
+        changed.isValid() ? changed.toMSecsSinceEpoch() * std::int64_t(1'000'000) : 0};
+}
+
 std::optional<KnownFile> IdentifyOpenFile(const QString& path, const QFile& /*file*/) {
     const QFileInfo info(path);
     if (!info.exists()) {

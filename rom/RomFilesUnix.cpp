@@ -8,6 +8,7 @@
 #include <QByteArray>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -101,13 +103,17 @@ std::optional<SaveTarget> ResolveSaveTarget(const QByteArray& path) {
     return SaveTarget{*realFolder, resolved.mid(slash + 1), existing};
 }
 
+std::int64_t NanosecondsOf(const timespec& time) {
+    return std::int64_t(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
 KnownFile KnownFrom(const QByteArray& path, const struct stat& info) {
     KnownFile known;
     known.path = QFile::decodeName(path);
     known.device = info.st_dev;
     known.inode = info.st_ino;
     known.size = info.st_size;
-    known.modifiedNs = std::int64_t(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+    known.modifiedNs = NanosecondsOf(info.st_mtim);
     return known;
 }
 
@@ -186,12 +192,23 @@ FileResult OpenFileForReading(const QString& path, QFile& file) {
         return kFileCannotOpen;
     }
     ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+    // Without the lock (held too long, or not supported there) the reader still sees a change
+    // made while it reads, and reads again.
+    std::ignore = LockWithin(fd.get(), LOCK_SH);
     if (!file.open(fd.get(), QIODevice::ReadOnly | QIODevice::Unbuffered,
                    QFileDevice::AutoCloseHandle)) {
         return kFileCannotOpen;
     }
     fd.release();
     return kFileOk;
+}
+
+std::optional<FileVersion> VersionOf(const QFile& file) {
+    const std::optional<struct stat> info = StatusOf(file.handle());
+    if (!info) {
+        return std::nullopt;
+    }
+    return FileVersion{info->st_size, NanosecondsOf(info->st_mtim), NanosecondsOf(info->st_ctim)};
 }
 
 std::optional<KnownFile> IdentifyOpenFile(const QString& path, const QFile& file) {
@@ -228,14 +245,14 @@ SavedFile ReplaceFile(const QString& path, const char* data, std::size_t size,
     }
     WrittenFile written;
     const FileResult result = Save(folder.get(), *target, data, size, unchanged, written);
-    if (result != kFileOk) {
-        return {result, std::nullopt, std::nullopt};
+    SavedFile saved{result, std::nullopt, std::nullopt};
+    if (written.status) {
+        saved.file = KnownFrom(target->Path(), *written.status);
     }
-    std::optional<QString> leftBackup;
     if (!written.leftBackup.isEmpty()) {
-        leftBackup = QFile::decodeName(target->Beside(written.leftBackup));
+        saved.leftBackup = QFile::decodeName(target->Beside(written.leftBackup));
     }
-    return {result, KnownFrom(target->Path(), written.status), std::move(leftBackup)};
+    return saved;
 }
 
 std::optional<QString> InterruptedSaveBackup(const QString& path) {

@@ -18,12 +18,15 @@ inline constexpr std::size_t kRomSize = 0x60010;  // 16-byte iNES header + cartr
 
 using RomImage = std::array<std::uint8_t, kRomSize>;
 
-// A save's result, with the file as written when it was written.
+// A save's result, with the file as the save left it, also after a failure that touched it: a
+// change of this program's own, not another program's.
 struct SavedFile {
     FileResult result = kFileCannotOpen;
     std::optional<KnownFile> file;
-    // The backup of a save written in place that could not be removed: the save succeeded, and
-    // the copy of the old file is left for the user to remove.
+    // A copy of the old file, written by a save in place, that is left beside it for the user:
+    // after kFileOk, one the save could not remove; after kFileIoError, the file as it was before
+    // the save, which could not be written back; after kFileCannotOpen, the copy an earlier save
+    // left, in the way of this one.
     std::optional<QString> leftBackup;
 };
 
@@ -41,7 +44,7 @@ struct RomFileRead {
 };
 
 // Reads the file at `path` into both images. On any failure the store ends not loaded with an
-// empty path; the images are left as they were unless the read itself failed part-way.
+// empty path; the images are left as they were.
 [[nodiscard]] RomFileRead LoadRomFileAsSeen(const QString& path);
 [[nodiscard]] inline FileResult LoadRomFile(const QString& path) {
     return LoadRomFileAsSeen(path).result;

@@ -1,8 +1,19 @@
 #include "rom/UnixFile.h"
 
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// Another in-place save of the same file takes a moment; a lock held longer is someone else's.
+constexpr auto kLockWait = std::chrono::seconds(10);
+constexpr auto kLockRetry = std::chrono::milliseconds(5);
+
+}  // namespace
 
 Descriptor::~Descriptor() {
     if (fd_ >= 0) {
@@ -62,6 +73,17 @@ std::optional<QByteArray> ReadAllAt(int fd, std::size_t size, off_t offset) {
         done += std::size_t(n);
     }
     return bytes;
+}
+
+bool LockWithin(int fd, int operation) {
+    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    while (::flock(fd, operation | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(kLockRetry);
+    }
+    return true;
 }
 
 bool FlushFolder(int folder) {

@@ -45,6 +45,11 @@ private:
 // Reads exactly `size` bytes from `offset`; nothing when the file is shorter or reading fails.
 [[nodiscard]] std::optional<QByteArray> ReadAllAt(int fd, std::size_t size, off_t offset);
 
+// Takes the flock `operation` (LOCK_EX to write in place, LOCK_SH to read) on `fd`, waiting while
+// another save of the file holds it, which takes a moment; false when it is held longer or the
+// lock fails.
+[[nodiscard]] bool LockWithin(int fd, int operation);
+
 // Flushes a folder's entries. A file system that cannot flush folders (EINVAL) has done all it
 // can.
 [[nodiscard]] bool FlushFolder(int folder);

@@ -5,6 +5,10 @@
 #include <QFile>
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -19,6 +23,36 @@ qint64 ReadFully(QIODevice& device, char* data, qint64 size) {
         total += n;
     }
     return total;
+}
+
+// Another program writing the file as it is read would give a mixture of its old and new bytes:
+// the read is tried again, a moment later, until the file is the same version after it as before.
+constexpr int kReadAttempts = 5;
+constexpr auto kSettleTime = std::chrono::milliseconds(20);
+
+// Runs `read` over the open `file` from its start until the file held still through it; gives
+// its result, or kFileChangedWhileRead when the file never did. `read` itself gives
+// kFileChangedWhileRead for a change it saw.
+template <typename Read>
+FileResult ReadSteadily(QFile& file, const Read& read) {
+    for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+        if (attempt > 0) {
+            std::this_thread::sleep_for(kSettleTime);
+        }
+        const std::optional<FileVersion> before = VersionOf(file);
+        if (!before || !file.seek(0)) {
+            return kFileIoError;
+        }
+        const FileResult result = read();
+        const std::optional<FileVersion> after = VersionOf(file);
+        if (!after) {
+            return kFileIoError;
+        }
+        if (result != kFileChangedWhileRead && *after == *before) {
+            return result;
+        }
+    }
+    return kFileChangedWhileRead;
 }
 
 }  // namespace
@@ -54,13 +88,16 @@ WholeFile ReadWholeFile(const QString& path, qint64 limit) {
     if (const FileResult opened = OpenFileForReading(path, file); opened != kFileOk) {
         return {opened, {}, std::nullopt};
     }
-    if (file.size() > limit) {
-        return {kFileWrongLength, {}, std::nullopt};
-    }
-    std::optional<KnownFile> known = IdentifyOpenFile(path, file);
-    WholeFile whole = ReadWholeDevice(file, limit);
-    if (whole.result == kFileOk) {
+    WholeFile whole;
+    const FileResult result = ReadSteadily(file, [&] {
+        std::optional<KnownFile> known = IdentifyOpenFile(path, file);
+        whole = file.size() > limit ? WholeFile{kFileWrongLength, {}, std::nullopt}
+                                    : ReadWholeDevice(file, limit);
         whole.file = std::move(known);
+        return whole.result;
+    });
+    if (result != kFileOk) {
+        return {result, {}, std::nullopt};
     }
     return whole;
 }
@@ -70,12 +107,28 @@ RomFileRead ReadRomFile(const QString& path, RomImage& image) {
     if (const FileResult opened = OpenFileForReading(path, file); opened != kFileOk) {
         return {opened, -1, std::nullopt};
     }
-    std::optional<KnownFile> known = IdentifyOpenFile(path, file);
-    RomFileRead read = ReadRomDevice(file, image);
-    if (read.result == kFileOk) {
-        read.file = std::move(known);
+    // Only a whole read of a file that held still reaches the image. The file's times may be too
+    // coarse to show a write made during the read: a second read must agree with the first.
+    const auto read = std::make_unique_for_overwrite<RomImage>();
+    const auto again = std::make_unique_for_overwrite<RomImage>();
+    RomFileRead whole;
+    std::optional<KnownFile> known;
+    whole.result = ReadSteadily(file, [&] {
+        known = IdentifyOpenFile(path, file);
+        whole = ReadRomDevice(file, *read);
+        if (whole.result != kFileOk) {
+            return whole.result;
+        }
+        if (!file.seek(0) || ReadRomDevice(file, *again).result != kFileOk) {
+            return kFileIoError;
+        }
+        return *again == *read ? kFileOk : kFileChangedWhileRead;
+    });
+    if (whole.result == kFileOk) {
+        image = *read;
+        whole.file = std::move(known);
     }
-    return read;
+    return whole;
 }
 
 RomFileRead ReadRomDevice(QIODevice& device, RomImage& image) {

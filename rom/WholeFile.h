@@ -17,7 +17,8 @@ class QIODevice;
 // A whole file's bytes, with the file as it was read.
 struct WholeFile {
     // kFileOk; kFileCannotOpen: missing, not a regular file or not readable; kFileWrongLength:
-    // longer than the limit; kFileIoError: reading failed part-way.
+    // longer than the limit; kFileIoError: reading failed part-way; kFileChangedWhileRead: another
+    // program kept writing the file while it was read, tried a few times.
     FileResult result = kFileCannotOpen;
     QByteArray bytes;
     std::optional<KnownFile> file;  // nothing for a device, or where the file cannot be told
@@ -28,9 +29,9 @@ struct WholeFile {
 // Opens the regular file at `path` as OpenFileForReading does and reads it whole.
 [[nodiscard]] WholeFile ReadWholeFile(const QString& path, qint64 limit);
 
-// Reads the ROM file at `path` into `image` when it is exactly kRomSize bytes long. `image` is
-// untouched unless the file was opened with the right length; a read failing part-way
-// (kFileIoError) can leave part of it written.
+// Reads the ROM file at `path` into `image` when it is exactly kRomSize bytes long, and held still
+// while it was read (as ReadWholeFile tells it). `image` is untouched unless the whole read
+// succeeded.
 [[nodiscard]] RomFileRead ReadRomFile(const QString& path, RomImage& image);
 // The same from an open device, which has no identity.
 [[nodiscard]] RomFileRead ReadRomDevice(QIODevice& device, RomImage& image);

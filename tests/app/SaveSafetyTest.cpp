@@ -18,11 +18,14 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 #include <cerrno>
 #include <chrono>
+#include <deque>
 #include <thread>
 #include <vector>
 
@@ -201,6 +204,103 @@ TEST_F(SaveSafetyTest, SaveRomSaysWhenASuccessfulSaveCouldNotRemoveItsBackup) {
                                 "saved, but its backup " +
                                 backup + " could not be removed; remove it by hand\n");
     EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(g_rom));
+}
+
+// File, Save after a save that failed part-way through writing in place: the change to the file
+// was this program's own, so nothing is asked. Where the old bytes could not be put back, the log
+// says at once where they are, and the next save names that backup in its way.
+TEST_F(SaveSafetyTest, FileSaveAfterAFailedSaveAsksNothingAndNamesALeftBackup) {
+    struct Fault {
+        const char* function;
+        int nth;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Fault> faults;  // pwrite 3 writes the old bytes back; fsync 3 flushes the new
+        bool backupLeft;
+    };
+    const std::vector<Case> cases = {
+        {"put back", {{"fsync", 3}}, false},
+        {"not put back", {{"ftruncate", 1}, {"pwrite", 3}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QTemporaryDir dir;
+        const QString path = dir.filePath("rom.nes");
+        fixture::WriteFile(path, fixture::Bytes(fixture::PatternedImage(16)));
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(),
+                         QFile::encodeName(dir.filePath("same.nes")).constData()),
+                  0);
+        // Long ago: whatever a save writes moves the modification time.
+        const timespec past[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), past, 0), 0);
+        CommandOn(kCmdOpenRom, path);
+        g_rom[0x34BD0] = 0x42;
+        prompts_.asked.clear();
+        const QString backup = dir.filePath("rom.nes.orvanta-backup");
+
+        QString log = log_->Text();
+        {
+            std::deque<fault::FailingCall> failing;
+            for (const Fault& f : c.faults) {
+                failing.emplace_back(f.function, EIO, f.nth);
+            }
+            Command(kCmdSave);
+        }
+        log += "Saving ROM: \nError Writing File\n";
+        if (c.backupLeft) {
+            log +=
+                "Warning: this save failed and the file could not be put back as it was; the "
+                "file as it was before this save is in " +
+                backup + "\n";
+        }
+        EXPECT_EQ(log_->Text(), log);
+
+        Command(kCmdSave);
+        EXPECT_TRUE(prompts_.asked.empty());
+        if (c.backupLeft) {
+            log += "Saving ROM: \nError Opening File\nWarning: the backup " + backup +
+                   " of an earlier save is in the way, so nothing was written; it is the file as "
+                   "it was before that save: keep what you need of it, remove or rename it, then "
+                   "save again\n";
+        } else {
+            log += "Saving ROM: \nFile Saved Successfully\n";
+            EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(g_rom));
+        }
+        EXPECT_EQ(log_->Text(), log);
+    }
+}
+
+// Open ROM and Compare With of a file that another program keeps rewriting while it is read.
+TEST_F(SaveSafetyTest, AFileThatKeepsChangingWhileReadIsNeitherOpenedNorCompared) {
+    const QString loaded = dir_.filePath("loaded.nes");
+    fixture::WriteFile(loaded, fixture::Bytes(fixture::PatternedImage(17)));
+    CommandOn(kCmdOpenRom, loaded);
+    const QString path = dir_.filePath("rom.nes");
+    fixture::WriteFile(path, fixture::Bytes(fixture::PatternedImage(18)));
+    const QString kept =
+        "it kept changing while it was read (another program is writing it); try again once that "
+        "program is done\n";
+    struct Case {
+        const char* what;
+        int command;
+        QString line;
+    };
+    const Case cases[] = {
+        {"compare", kCmdCompareWith, "Not compared with " + path + ": " + kept},
+        {"open", kCmdOpenRom, "Opening ROM: \nError Reading File: " + kept},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString before = log_->Text();
+        {
+            fault::WriterBeforeRead writer(QFile::encodeName(path),
+                                           fixture::Bytes(fixture::PatternedImage(19)), 1000);
+            CommandOn(c.command, path);
+        }
+        EXPECT_EQ(log_->Text(), before + c.line);
+    }
+    EXPECT_FALSE(g_romLoaded);
 }
 #endif
 

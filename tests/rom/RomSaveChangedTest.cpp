@@ -1,15 +1,18 @@
 #include "rom/RomStore.h"
 #include "tests/rom/RomStoreFixture.h"
 #include "tests/support/RomFixture.h"
+#include "tests/support/SyscallFaults.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -75,8 +78,7 @@ TEST_F(RomSaveChangedTest, ChangeByAnotherProgramIsKeptUntilTheUserChoosesToRepl
         SCOPED_TRACE(c.what);
         const QString path = WriteRom("rom.nes", loaded_);
         if (c.secondName) {
-            ASSERT_EQ(::link(QFile::encodeName(path).constData(), NativePath("b.nes").constData()),
-                      0);
+            AddName(path, "b.nes");
         }
         const RomFileRead loaded = LoadRomFileAsSeen(path);
         ASSERT_EQ(loaded.result, kFileOk);
@@ -94,6 +96,47 @@ TEST_F(RomSaveChangedTest, ChangeByAnotherProgramIsKeptUntilTheUserChoosesToRepl
         // What was just saved is the file as last seen: the next save asks nothing.
         g_rom[0x34BD1] = 0x43;
         EXPECT_EQ(SaveRomFileOver(path, saved.file).result, kFileOk);
+        EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(g_rom));
+        ::unlink(NativePath("rom.nes").constData());
+        ::unlink(NativePath("b.nes").constData());
+    }
+}
+
+// A failed save that still changed the file (written in place and put back, or renamed over it
+// before the folder's flush failed) gives the file as it left it: saving over that is no
+// change of another program's.
+TEST_F(RomSaveChangedTest, FileAsAFailedSaveLeftItIsNoChangeOfAnotherProgram) {
+    struct Case {
+        const char* what;
+        bool secondName;
+        int failingFlush;  // the save's flush (fsync) that fails
+    };
+    const Case cases[] = {
+        {"written in place and put back", true, 3},
+        {"renamed over, then the folder's flush failed", false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = WriteRom("rom.nes", loaded_);
+        if (c.secondName) {
+            AddName(path, "b.nes");
+        }
+        // Long ago: whatever the save writes moves the modification time.
+        const timespec past[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), past, 0), 0);
+        const RomFileRead loaded = LoadRomFileAsSeen(path);
+        ASSERT_EQ(loaded.result, kFileOk);
+        g_rom[0x34BD0] = 0x42;
+        SavedFile failed;
+        {
+            fault::FailingCall flush("fsync", EIO, c.failingFlush);
+            failed = SaveRomFileOver(path, loaded.file);
+        }
+        ASSERT_EQ(failed.result, kFileIoError);
+        ASSERT_TRUE(failed.file);
+
+        const SavedFile retried = SaveRomFileOver(path, failed.file);
+        EXPECT_EQ(retried.result, kFileOk);
         EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(g_rom));
         ::unlink(NativePath("rom.nes").constData());
         ::unlink(NativePath("b.nes").constData());

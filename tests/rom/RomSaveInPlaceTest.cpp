@@ -123,6 +123,50 @@ TEST_F(RomSaveInPlaceTest, StatusFailingAnywhereGivesTheNewBytesWithSuccessOrThe
     }
 }
 
+// The save's calls in order: pwrite 1 copies the old bytes to the backup, fsync 1 and 2 flush it
+// and its name; pwrite 2, ftruncate 1 and fsync 3 write the new bytes, fstat 3 reads their status;
+// pwrite 3 writes the old bytes back.
+TEST_F(RomSaveInPlaceTest, FailedSaveThatCannotPutTheOldBytesBackNamesTheBackupHoldingThem) {
+    struct Case {
+        const char* what;
+        const char* failing;
+        int nth;
+    };
+    const Case cases[] = {
+        {"the truncation", "ftruncate", 1},
+        {"the flush", "fsync", 3},
+        {"the status read", "fstat", 3},
+    };
+    const QString path = Path("a.nes");
+    fixture::WriteFile(path, old_);
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), NativePath("b.nes").constData()), 0);
+    const QString backup = Path("a.nes.orvanta-backup");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_rom = edited_;
+        SavedFile saved;
+        {
+            fault::FailingCall write(c.failing, EIO, c.nth);
+            fault::FailingCall restore("pwrite", EIO, 3);
+            saved = SaveRomFileOver(path, std::nullopt);
+        }
+        EXPECT_EQ(saved.result, kFileIoError);
+        EXPECT_TRUE(fixture::ReadFile(path).startsWith(fixture::Bytes(edited_)));
+        EXPECT_EQ(fixture::ReadFile(backup), old_);
+        EXPECT_EQ(saved.leftBackup, backup);
+
+        // The next save meets that backup and names it, writing nothing.
+        g_rom[0x100] ^= 0xFF;
+        const QByteArray left = fixture::ReadFile(path);
+        saved = SaveRomFileOver(path, std::nullopt);
+        EXPECT_EQ(saved.result, kFileCannotOpen);
+        EXPECT_EQ(saved.leftBackup, backup);
+        EXPECT_EQ(fixture::ReadFile(path), left);
+        EXPECT_EQ(fixture::ReadFile(backup), old_);
+        Restore(path);
+    }
+}
+
 TEST_F(RomSaveInPlaceTest, BackupThatCannotBeRemovedIsReportedAfterTheSave) {
     const QString path = Path("a.nes");
     fixture::WriteFile(path, old_);

@@ -35,6 +35,12 @@ void RomStoreTest::LoadGoodRom() {
     g_rom[0x100] ^= 0xFF;  // an unsaved edit
 }
 
+#ifndef _WIN32
+void RomStoreTest::AddName(const QString& path, const QByteArray& name) const {
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), NativePath(name).constData()), 0);
+}
+#endif
+
 QByteArrayList RomStoreTest::Entries() const {
     QByteArrayList names;
     DIR* dir = ::opendir(QFile::encodeName(dir_.path()).constData());

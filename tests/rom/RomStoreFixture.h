@@ -32,6 +32,9 @@ protected:
     [[nodiscard]] QByteArrayList Entries() const;
 
 #ifndef _WIN32  // POSIX processes
+    // Gives the file at `path` the second name `name` in the folder: a save then writes it in
+    // place.
+    void AddName(const QString& path, const QByteArray& name) const;
     // Saves `image` to `path` in a child process after `prepare` ran there; gives its wait status,
     // or its stop status when it stopped (the child is then left to the caller). A fault that
     // `prepare` arms in a static object stays armed for the child's whole life.

@@ -15,7 +15,9 @@
 #include <cstdarg>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,7 +25,8 @@ struct CallFault {
     std::string function;  // empty: any counted call
     int nth = 0;           // 0: not armed
     int seen = 0;
-    int value = 0;  // the signal to raise, or the error to fail with
+    int value = 0;                // the signal to raise, or the error to fail with
+    const void* owner = nullptr;  // the object that armed it
 
     // Counts a call to `function`; true when this is the one the fault is for.
     bool Hits(const char* called) {
@@ -41,8 +44,12 @@ struct Faults {
     std::string fifoPath;
     int renameSignal = 0;
     CallFault signalAt;
-    CallFault failAt;
+    std::vector<CallFault> failing;  // each armed failure, counting on its own
     bool noUnnamedFiles = false;
+    std::string writtenPath;
+    QByteArray written;
+    int readsLeft = 0;
+    int writes = 0;
 };
 
 Faults& Armed() {
@@ -62,11 +69,14 @@ bool Proceed(const char* function) {
     if (faults.signalAt.Hits(function)) {
         std::raise(faults.signalAt.value);
     }
-    if (faults.failAt.Hits(function)) {
-        errno = faults.failAt.value;
-        return false;
+    bool fails = false;
+    for (CallFault& failure : faults.failing) {
+        if (failure.Hits(function)) {
+            fails = true;
+            errno = failure.value;
+        }
     }
-    return true;
+    return !fails;
 }
 
 // The status of `fd`, read without counting as a call of the code under test.
@@ -151,9 +161,39 @@ Result Counted(const char* function, Result (*next)(Args...), Args... args) {
     return next(args...);
 }
 
+// Writes the armed half of the armed bytes over the armed file, while writes are left, before a
+// read of the regular file `fd`.
+void WriteBeforeReadOf(int fd) {
+    Faults& faults = Armed();
+    struct stat info {};
+    if (faults.readsLeft == 0 || UncountedStatus(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        return;
+    }
+    --faults.readsLeft;
+    const int half = faults.writes % 2;
+    const qsizetype size = faults.written.size() / 2;
+    const int file = ::open(faults.writtenPath.c_str(), O_WRONLY | O_CLOEXEC);
+    if (file < 0) {
+        return;
+    }
+    std::ignore =
+        ::pwrite(file, faults.written.constData() + half * size, std::size_t(size), half * size);
+    const timespec modified{1'000'000'000 + faults.writes, 0};
+    const timespec times[2] = {modified, modified};
+    ::futimens(file, times);
+    ::close(file);
+    ++faults.writes;
+}
+
 }  // namespace
 
 extern "C" {
+
+ssize_t read(int fd, void* data, size_t size) {
+    static const auto next = Next<ssize_t (*)(int, void*, size_t)>("read");
+    WriteBeforeReadOf(fd);
+    return next(fd, data, size);
+}
 
 int fsync(int fd) {
     static const auto next = Next<int (*)(int)>("fsync");
@@ -314,7 +354,7 @@ SignalAtRename::~SignalAtRename() {
 }
 
 SignalAtCall::SignalAtCall(int signal, std::string function, int nth) {
-    Armed().signalAt = CallFault{std::move(function), nth, 0, signal};
+    Armed().signalAt = CallFault{std::move(function), nth, 0, signal, this};
 }
 
 SignalAtCall::~SignalAtCall() {
@@ -322,11 +362,23 @@ SignalAtCall::~SignalAtCall() {
 }
 
 FailingCall::FailingCall(std::string function, int error, int nth) {
-    Armed().failAt = CallFault{std::move(function), nth, 0, error};
+    Armed().failing.push_back(CallFault{std::move(function), nth, 0, error, this});
 }
 
 FailingCall::~FailingCall() {
-    Armed().failAt = CallFault{};
+    std::erase_if(Armed().failing,
+                  [this](const CallFault& failure) { return failure.owner == this; });
+}
+
+WriterBeforeRead::WriterBeforeRead(const QByteArray& path, const QByteArray& bytes, int times) {
+    Armed().writtenPath = path.toStdString();
+    Armed().written = bytes;
+    Armed().readsLeft = times;
+    Armed().writes = 0;
+}
+
+WriterBeforeRead::~WriterBeforeRead() {
+    Armed().readsLeft = 0;
 }
 
 NoUnnamedFiles::NoUnnamedFiles() {

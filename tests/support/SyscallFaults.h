@@ -54,12 +54,25 @@ public:
 };
 
 // The `nth` call (from 1) of `function` fails with `error` without running; the others run.
+// Several may be armed at once, each counting its own function's calls.
 class FailingCall {
 public:
     FailingCall(std::string function, int error, int nth);
     ~FailingCall();
     FailingCall(const FailingCall&) = delete;
     FailingCall& operator=(const FailingCall&) = delete;
+};
+
+// Another program rewriting the file at `path` in place while it is read: before each of the
+// first `times` reads of a regular file, half of `bytes` (the first half, then the second, by
+// turns) is written over it, and the file given a modification time of its own, so that the change
+// shows whatever the clock's granularity.
+class WriterBeforeRead {
+public:
+    WriterBeforeRead(const QByteArray& path, const QByteArray& bytes, int times);
+    ~WriterBeforeRead();
+    WriterBeforeRead(const WriterBeforeRead&) = delete;
+    WriterBeforeRead& operator=(const WriterBeforeRead&) = delete;
 };
 
 // Opening an unnamed file (O_TMPFILE) fails with EOPNOTSUPP, as on a file system without them.
