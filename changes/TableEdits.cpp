@@ -12,14 +12,6 @@
 
 #include <algorithm>
 
-QString EditOrigin::Text() const {
-    return QStringLiteral("%1:%2").arg(file).arg(line);
-}
-
-QString EditProblem::Text() const {
-    return origin.Text() + QStringLiteral(": ") + message;
-}
-
 // Turns one file into entry edits of an EditSet, recording each problem with its line.
 class EditFileReader {
 public:
@@ -30,7 +22,7 @@ public:
 
 private:
     void Problem(int line, const QString& message) {
-        set_.problems_.push_back({{file_, line}, message});
+        set_.problems_.Add(set_.files_.indexOf(file_), {{file_, line}, message});
     }
     // The edits of the entry labelled `label`, or null after reporting an unknown entry.
     EntryEdits* Entry(const GameTable& table, const QString& label, int line);
@@ -244,11 +236,12 @@ void EditSet::Read(const QString& file, const QByteArray& text) {
     }
 }
 
-std::vector<EditProblem> EditSet::Problems() const {
-    std::vector<EditProblem> problems = problems_;
+ProblemList EditSet::Collected() const {
+    ProblemList problems = problems_;
     for (const EntryEdits& edits : entries_) {
         for (const int f : edits.table->Refused(image_, edits.entry.value, edits.values)) {
-            problems.push_back(
+            problems.Add(
+                files_.indexOf(edits.origins[f].file),
                 {edits.origins[f],
                  QStringLiteral("%1, %2, %3: the field is absent in this entry's "
                                 "layout")
@@ -258,7 +251,8 @@ std::vector<EditProblem> EditSet::Problems() const {
     for (const ChangeClash& clash : ChangeClashes(image_, Given())) {
         const EntryEdits& earlier = entries_[clash.earlier];
         const EntryEdits& later = entries_[clash.later];
-        problems.push_back(
+        problems.Add(
+            files_.indexOf(earlier.origins[clash.field].file),
             {earlier.origins[clash.field],
              QStringLiteral("%1, %2, %3: changed differently by %4 (%5), which shares this entry's "
                             "bytes")
@@ -266,12 +260,15 @@ std::vector<EditProblem> EditSet::Problems() const {
                       earlier.table->Fields()[clash.field].name, later.entry.label,
                       later.origins[clash.laterField].Text())});
     }
-    std::stable_sort(problems.begin(), problems.end(), [this](const auto& a, const auto& b) {
-        const auto fileA = files_.indexOf(a.origin.file);
-        const auto fileB = files_.indexOf(b.origin.file);
-        return fileA != fileB ? fileA < fileB : a.origin.line < b.origin.line;
-    });
     return problems;
+}
+
+std::vector<EditProblem> EditSet::Problems() const {
+    return Collected().Listed();
+}
+
+std::size_t EditSet::ProblemCount() const {
+    return Collected().Count();
 }
 
 std::vector<EntryValues> EditSet::Given() const {

@@ -2,6 +2,7 @@
 
 #include "changes/EntryChanges.h"
 #include "changes/GameTable.h"
+#include "changes/ProblemList.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -15,27 +16,11 @@
 // Edits read from JSON or CSV files of the shape `export` writes, whole or partial, checked
 // strictly against an image before anything is written.
 
-struct EditOrigin {
-    QString file;
-    int line = 0;
-
-    // "FILE:LINE"
-    [[nodiscard]] QString Text() const;
-};
-
 struct EntryEdits {
     const GameTable* table = nullptr;
     TableEntry entry;
     FieldValues values;               // the given values; none for fields not given
     std::vector<EditOrigin> origins;  // where each given value was read
-};
-
-struct EditProblem {
-    EditOrigin origin;
-    QString message;
-
-    // "FILE:LINE: message"
-    [[nodiscard]] QString Text() const;
 };
 
 class EditSet {
@@ -46,10 +31,13 @@ public:
     // format is JSON for a ".json" name or a text starting with "{", CSV otherwise.
     void Read(const QString& file, const QByteArray& text);
 
-    // The problems found so far, plus every given field that has no place in its entry once the
-    // edits are written (a monster field absent in the record's layout), and every change that
-    // another entry sharing its bytes changes differently.
+    // The first kMaxListedProblems problems by place: those found so far, plus every given field
+    // that has no place in its entry once the edits are written (a monster field absent in the
+    // record's layout), and every change that another entry sharing its bytes changes
+    // differently.
     [[nodiscard]] std::vector<EditProblem> Problems() const;
+    // How many problems there are, listed or not.
+    [[nodiscard]] std::size_t ProblemCount() const;
 
     // Writes every changed value into `image`, as the editors' Save functions write typed values.
     void Apply(RomImage& image) const;
@@ -59,6 +47,7 @@ public:
 private:
     friend class EditFileReader;
 
+    [[nodiscard]] ProblemList Collected() const;
     [[nodiscard]] std::vector<EntryValues> Given() const;
     // The entry of `table` labelled `label` in the image the edits are checked against.
     [[nodiscard]] std::optional<TableEntry> FindEntry(const GameTable& table, const QString& label);
@@ -68,5 +57,5 @@ private:
     std::map<const GameTable*, QHash<QString, TableEntry>> labels_;
     std::vector<EntryEdits> entries_;
     QHash<QString, std::size_t> entryIndex_;  // by table key, newline and label
-    std::vector<EditProblem> problems_;
+    ProblemList problems_{kMaxListedProblems};
 };

@@ -3,15 +3,6 @@
 #include "cli/CliFiles.h"
 #include "cli/CommandLine.h"
 
-#include <algorithm>
-
-namespace {
-
-// The most problems an import lists; the rest are counted.
-constexpr std::size_t kMaxReportedProblems = 100;
-
-}  // namespace
-
 int RunImport(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -56,19 +47,17 @@ int RunImport(const QStringList& args) {
         edits.Read(IsStdio(positional[i]) ? QStringLiteral("<stdin>") : positional[i],
                    ReadInput(positional[i]).bytes);
     }
-    const std::vector<EditProblem> problems = edits.Problems();
-    if (!problems.empty()) {
-        const std::size_t shown = std::min(problems.size(), kMaxReportedProblems);
-        for (std::size_t i = 0; i < shown; ++i) {
-            PrintError(problems[i].Text());
+    if (const std::size_t count = edits.ProblemCount(); count > 0) {
+        const std::vector<EditProblem> listed = edits.Problems();
+        for (const EditProblem& problem : listed) {
+            PrintError(problem.Text());
         }
-        if (shown < problems.size()) {
-            PrintError(QStringLiteral("and %1 more").arg(problems.size() - shown));
+        if (listed.size() < count) {
+            PrintError(QStringLiteral("and %1 more").arg(count - listed.size()));
         }
-        throw CliError(
-            problems.size() == 1
-                ? QStringLiteral("import: 1 problem; nothing was written")
-                : QStringLiteral("import: %1 problems; nothing was written").arg(problems.size()));
+        throw CliError(count == 1
+                           ? QStringLiteral("import: 1 problem; nothing was written")
+                           : QStringLiteral("import: %1 problems; nothing was written").arg(count));
     }
     RomImage edited = image;
     edits.Apply(edited);
