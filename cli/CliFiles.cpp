@@ -33,6 +33,14 @@ QString ReadFailure(const QString& path, FileResult result) {
 // Why a file could not be written; every writing command words it so. A failed save changed
 // nothing.
 QString WriteFailure(const QString& path, FileResult result) {
+    const std::optional<QString> backup =
+        result == kFileBackupInTheWay ? InterruptedSaveBackup(path) : std::nullopt;
+    if (backup) {
+        return QStringLiteral(
+                   "cannot write %1: an earlier save of this file was interrupted, and the file "
+                   "as it was before that save is in %2; move or remove that file, then try again")
+            .arg(path, *backup);
+    }
     switch (result) {
         case kFileChangedOnDisk:
             return QStringLiteral(

@@ -8,4 +8,5 @@ enum FileResult : int {
     kFileCannotOpen = 2,     // missing, not a regular file, no permission, empty or unwritable name
     kFileIoError = 3,        // opened, but the whole file could not be read or written
     kFileChangedOnDisk = 4,  // another program changed the file since it was last seen; untouched
+    kFileBackupInTheWay = 5,  // an interrupted save's backup blocks writing in place; untouched
 };

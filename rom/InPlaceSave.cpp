@@ -93,7 +93,7 @@ FileResult WriteInPlace(int folder, const QByteArray& name, const struct stat& e
     }
     const QByteArray backupName = BackupNameOf(name);
     if (!backup->LinkAs(backupName)) {
-        return errno == EEXIST ? kFileCannotOpen : kFileIoError;
+        return errno == EEXIST ? kFileBackupInTheWay : kFileIoError;
     }
     if (!FlushFolder(folder)) {
         ::unlinkat(folder, backupName.constData(), 0);

@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 #include <utility>
 
 namespace {
@@ -306,6 +310,28 @@ TEST_F(CliProcessTest, AnIpsPatchGrowingTheRomIsAppliedWithAWarningGivingTheNewS
     EXPECT_EQ(grown.size(), 0x1000000);
     EXPECT_EQ(grown.last(2), "ab");
 }
+
+#ifndef _WIN32  // only the POSIX save writes in place behind a backup
+TEST_F(CliProcessTest, AnInterruptedSavesBackupInTheWayIsNamedWithWhatToDo) {
+    // A second name: the file is written in place, behind a backup that must not exist yet.
+    ASSERT_EQ(::link(QFile::encodeName(Path("rom.nes")).constData(),
+                     QFile::encodeName(Path("same.nes")).constData()),
+              0);
+    const QByteArray earlier = fixture::Bytes(fixture::PatternedImage(5));
+    fixture::WriteFile(Path("rom.nes.orvanta-backup"), earlier);
+    fixture::WriteFile(Path("edit.csv"), "armor,Defense\nTanned Hide,1C\n");
+
+    const CliRun run = Cli({"import", "rom.nes", "edit.csv", "--in-place"});
+    EXPECT_EQ(run.exitCode, 2);
+    const QString backup = QDir(dir_.path()).canonicalPath() + "/rom.nes.orvanta-backup";
+    EXPECT_EQ(run.err,
+              "orvanta-cli: cannot write rom.nes: an earlier save of this file was "
+              "interrupted, and the file as it was before that save is in " +
+                  backup + "; move or remove that file, then try again\n");
+    EXPECT_EQ(fixture::ReadFile(Path("rom.nes")), fixture::Bytes(rom_));
+    EXPECT_EQ(fixture::ReadFile(Path("rom.nes.orvanta-backup")), earlier);
+}
+#endif
 
 TEST_F(CliProcessTest, ImportCountsItsProblemsInWords) {
     fixture::WriteFile(Path("one.csv"), "armor,Defense\nNo Armor,100\n");

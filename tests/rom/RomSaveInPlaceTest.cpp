@@ -94,7 +94,7 @@ TEST_F(RomSaveInPlaceTest, BackupOfAnInterruptedSaveIsNeverOverwritten) {
     fixture::WriteFile(Path("a.nes.orvanta-backup"), earlier);
 
     g_rom = edited_;
-    EXPECT_EQ(SaveRomFile(path), kFileCannotOpen);
+    EXPECT_EQ(SaveRomFile(path), kFileBackupInTheWay);
     EXPECT_EQ(fixture::ReadFile(path), old_);
     EXPECT_EQ(fixture::ReadFile(Path("a.nes.orvanta-backup")), earlier);
     EXPECT_EQ(Entries(), QByteArrayList({"a.nes", "a.nes.orvanta-backup", "b.nes"}));
