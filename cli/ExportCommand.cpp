@@ -34,8 +34,8 @@ int RunExport(const QStringList& args) {
                                          QStringLiteral("Only this table: %1.").arg(TableKeys()),
                                          QStringLiteral("TABLE"));
     const QCommandLineOption output = OutputOption(
-        QStringLiteral("Write to FILE (- for standard output, the default), or for CSV of all\n"
-                       "tables into the folder DIR."));
+        QStringLiteral("Write to FILE (- for standard output, the default). For CSV without "
+                       "--table, FILE is a folder, and a file per table is written there."));
     parser.addOptions({format, tableOption, output});
     if (!ParseCommand(parser, args, QStringLiteral("export"), 1, 1)) {
         return kExitOk;
