@@ -7,7 +7,8 @@ int RunDiff(const QStringList& args) {
     parser.setApplicationDescription(QStringLiteral(
         "Lists the changes from ROM A to ROM B by table, entry and field name, as in\n"
         "\"Monsters, (80) Blue Slime, HP: A -> 14\", then the changed bytes that no field\n"
-        "explains as offset ranges. Exit status 0 when they are the same, 1 when they differ."));
+        "explains as offset ranges. Exit status 0 when they are the same, 1 when they\n"
+        "differ."));
     parser.addPositionalArgument(QStringLiteral("A"),
                                  QStringLiteral("The first ROM file, or - for standard input."));
     parser.addPositionalArgument(QStringLiteral("B"),

@@ -10,13 +10,15 @@ namespace {
 const char kPatchUsage[] =
     R"(Usage: orvanta-cli patch create ORIGINAL MODIFIED -o PATCH [--format ips|bps]
        orvanta-cli patch apply ROM PATCH -o OUT [--format ips|bps]
-Makes or applies an IPS or BPS patch. create writes the format that the patch's extension
-(.ips, .bps) names, else the one --format names; a --format that contradicts the extension is
-an error. apply reads the format from the patch's own first bytes ("PATCH" or "BPS1"); a
---format given to apply must agree with them. A file name of - means standard input (for
--o, standard output); only one input can be standard input.
+Makes or applies an IPS or BPS patch. create writes the format that the patch's
+extension (.ips, .bps) names, else the one --format names; a --format that
+contradicts the extension is an error. apply reads the format from the patch's
+own first bytes ("PATCH" or "BPS1"); a --format given to apply must agree with
+them. A file name of - means standard input (for -o, standard output); only one
+input can be standard input.
 
-Run 'orvanta-cli patch create --help' or 'orvanta-cli patch apply --help' for the options.
+Run 'orvanta-cli patch create --help' or 'orvanta-cli patch apply --help'
+for the options.
 )";
 
 // What a patch action works on, once its command line is checked and its inputs are read.

@@ -110,7 +110,7 @@ TEST(EditedExportTest, CsvKeepsAValueASpreadsheetWouldTakeForANumberAsText) {
     ASSERT_EQ(priced[0x21E66], 0xE1);
     ASSERT_EQ(priced[0x21E67], 0x31);
 
-    const QByteArray csv = ExportCsv(priced, *FindGameTable("shops"));
+    const QByteArray csv = ExportCsv(priced, *FindGameTable(u"shops"));
     EXPECT_TRUE(csv.contains(",\"=\"\"31E1\"\"\",")) << csv.toStdString();
     EXPECT_EQ(fixture::ChangedOffsets(priced, Imported(image, {{"shops.csv", csv}})),
               std::vector<std::size_t>{});

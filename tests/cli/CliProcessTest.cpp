@@ -80,6 +80,36 @@ TEST_F(CliProcessTest, HelpListsTheFiveCommandsAndEachCommandHasItsOwn) {
     EXPECT_TRUE(version.out.startsWith("orvanta-cli 0.0.4.0")) << version.out.toStdString();
 }
 
+// Every line fits a terminal of 80 columns, so none is broken again mid-sentence, and every
+// command that reads files says that - reads standard input.
+TEST_F(CliProcessTest, HelpFitsEightyColumnsAndNamesStandardInput) {
+    const struct {
+        QStringList args;
+        bool readsFiles;
+    } helps[] = {
+        {{"--help"}, false},
+        {{"info", "--help"}, true},
+        {{"export", "--help"}, true},
+        {{"import", "--help"}, true},
+        {{"diff", "--help"}, true},
+        {{"patch", "--help"}, true},
+        {{"patch", "create", "--help"}, true},
+        {{"patch", "apply", "--help"}, true},
+    };
+    for (const auto& help : helps) {
+        const CliRun run = Cli(help.args);
+        SCOPED_TRACE(run.out.toStdString());
+        EXPECT_EQ(run.exitCode, 0);
+        for (const QByteArray& line : run.out.split('\n')) {
+            EXPECT_LE(line.size(), 80) << line.toStdString();
+        }
+        if (help.readsFiles) {
+            EXPECT_TRUE(run.out.contains("- for standard input") ||
+                        run.out.contains("- means standard input"));
+        }
+    }
+}
+
 TEST_F(CliProcessTest, ExportThenImportReproducesTheRomByteForByte) {
     ASSERT_EQ(Cli({"export", "rom.nes", "-o", "tables.json"}).exitCode, 0);
     ASSERT_EQ(Cli({"import", "rom.nes", "tables.json", "-o", "copy.nes"}).exitCode, 0);
