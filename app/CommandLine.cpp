@@ -25,6 +25,42 @@ namespace {
     std::exit(EXIT_FAILURE);
 }
 
+// The options QApplication and its platform plugins take out of the arguments themselves, known
+// here so that they are not refused before it has taken them.
+constexpr const char* kToolkitOptionsWithValue[] = {"platform",        "platformpluginpath",
+                                                    "platformtheme",   "plugin",
+                                                    "qwindowgeometry", "geometry",
+                                                    "qwindowtitle",    "title",
+                                                    "qwindowicon",     "icon",
+                                                    "display",         "name",
+                                                    "session",         "style",
+                                                    "stylesheet",      "qmljsdebugger"};
+constexpr const char* kToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb"};
+
+// Ends the program when the arguments are not understood: an option it does not know, or more
+// than one ROM file.
+void RequireUnderstood(const QCommandLineParser& parser, bool parsed) {
+    if (!parsed) {
+        Refuse(parser.errorText());
+    }
+    if (parser.positionalArguments().size() > 1) {
+        Refuse(QStringLiteral("give one ROM file at a time (see --help)."));
+    }
+}
+
+void AddToolkitOptions(QCommandLineParser& parser) {
+    for (const char* name : kToolkitOptionsWithValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : kToolkitFlags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
 }  // namespace
 
 CommandLine::CommandLine() {
@@ -38,21 +74,24 @@ CommandLine::CommandLine() {
         QStringLiteral("rom"),
         QStringLiteral("The ROM file to open at start, as File, Open ROM would."),
         QStringLiteral("[rom]"));
+    AddToolkitOptions(parser_);
 }
 
-void CommandLine::AnswerInformationRequests(int argc, char** argv) {
+void CommandLine::AnswerWithoutDisplay(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
-    // Errors wait for RomToOpen(): the toolkit's options are not known yet.
-    parser_.parse(arguments);
-    if (!parser_.isSet(QStringLiteral("version")) && !parser_.isSet(QStringLiteral("help")) &&
-        !parser_.isSet(QStringLiteral("help-all"))) {
+    const bool parsed = parser_.parse(arguments);
+    const bool answered = parser_.isSet(QStringLiteral("version")) ||
+                          parser_.isSet(QStringLiteral("help")) ||
+                          parser_.isSet(QStringLiteral("help-all"));
+    if (parsed && parser_.positionalArguments().size() <= 1 && !answered) {
         return;
     }
-    // Names the program in the usage line; a core application opens no display.
+    // Names the program in the usage line and in messages; a core application opens no display.
     const QCoreApplication core(argc, argv);
+    RequireUnderstood(parser_, parsed);
     if (parser_.isSet(QStringLiteral("version"))) {
         Answer(QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() +
                '\n');
@@ -61,13 +100,8 @@ void CommandLine::AnswerInformationRequests(int argc, char** argv) {
 }
 
 std::optional<QString> CommandLine::RomToOpen() {
-    if (!parser_.parse(QCoreApplication::arguments())) {
-        Refuse(parser_.errorText());
-    }
+    RequireUnderstood(parser_, parser_.parse(QCoreApplication::arguments()));
     const QStringList roms = parser_.positionalArguments();
-    if (roms.size() > 1) {
-        Refuse(QStringLiteral("give one ROM file at a time (see --help)."));
-    }
     if (roms.isEmpty()) {
         return std::nullopt;
     }

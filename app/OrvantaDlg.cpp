@@ -54,6 +54,7 @@ QString OpenResultLine(FileResult result) {
                 "ROM.");
         case kFileCannotOpen:
         case kFileChangedOnDisk:
+        case kFileBackupInTheWay:
             return QStringLiteral("Error Opening File");
         case kFileIoError:
             return QStringLiteral("Error Reading File");

@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     SetStartupAttributes();
     COrvantaApp orvanta;
     CommandLine commandLine;
-    commandLine.AnswerInformationRequests(argc, argv);
+    commandLine.AnswerWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
     orvanta.OpenAtStart(commandLine.RomToOpen());
     orvanta.InitInstance();

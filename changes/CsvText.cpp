@@ -2,6 +2,8 @@
 
 #include "changes/Utf8Mark.h"
 
+#include <algorithm>
+
 namespace {
 
 bool NeedsQuotes(const QString& cell) {
@@ -12,6 +14,17 @@ bool NeedsQuotes(const QString& cell) {
 
 bool IsBlank(const QStringList& cells) {
     return cells.size() == 1 && cells.front().isEmpty();
+}
+
+bool AllDigits(QStringView text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// Digits, an E, digits: a number with an exponent to a spreadsheet.
+bool ReadAsExponent(QStringView value) {
+    const qsizetype e = value.indexOf(u'E', 0, Qt::CaseInsensitive);
+    return e > 0 && AllDigits(value.first(e)) && AllDigits(value.sliced(e + 1));
 }
 
 }  // namespace
@@ -28,6 +41,18 @@ QByteArray CsvRow(const QStringList& cells) {
         }
     }
     return quoted.join(u',').toUtf8() + '\n';
+}
+
+QString KeptAsText(const QString& value) {
+    return ReadAsExponent(value) ? QStringLiteral("=\"%1\"").arg(value) : value;
+}
+
+QStringView CellValue(const QString& cell) {
+    const QStringView view(cell);
+    if (view.size() >= 3 && view.startsWith(u"=\"") && view.endsWith(u'"')) {
+        return view.sliced(2, view.size() - 3);
+    }
+    return view;
 }
 
 CsvParse ParseCsv(const QByteArray& bytes) {

@@ -13,6 +13,15 @@
 
 [[nodiscard]] QByteArray CsvRow(const QStringList& cells);
 
+// Spreadsheets read a value such as 31E1 as a number in exponent form (310) and save it back so.
+// Such a value is written as the formula ="31E1", which they show and save as the text itself;
+// any other value is written as it is.
+[[nodiscard]] QString KeptAsText(const QString& value);
+
+// The value in a cell that KeptAsText or a spreadsheet wrote: the text inside ="...", or the
+// cell as it is.
+[[nodiscard]] QStringView CellValue(const QString& cell);
+
 struct CsvRecord {
     int line = 0;  // the line the record starts on, from 1
     QStringList cells;

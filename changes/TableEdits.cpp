@@ -26,7 +26,7 @@ private:
     }
     // The edits of the entry labelled `label`, or null after reporting an unknown entry.
     EntryEdits* Entry(const GameTable& table, const QString& label, int line);
-    void Value(EntryEdits& edits, int field, const QString& text, int line);
+    void Value(EntryEdits& edits, int field, QStringView text, int line);
 
     EditSet& set_;
     QString file_;
@@ -57,7 +57,7 @@ EntryEdits* EditFileReader::Entry(const GameTable& table, const QString& label, 
     return nullptr;
 }
 
-void EditFileReader::Value(EntryEdits& edits, int field, const QString& text, int line) {
+void EditFileReader::Value(EntryEdits& edits, int field, QStringView text, int line) {
     const TableField& named = edits.table->Fields()[field];
     const auto value = ParseValueText(text);
     const auto where = [&] {
@@ -162,6 +162,12 @@ void EditFileReader::ReadCsv(const QByteArray& text) {
         return;
     }
     const CsvRecord& header = csv.records.front();
+    // Spreadsheets set to a locale with a decimal comma save with semicolons.
+    if (header.cells.size() == 1 && header.cells.front().contains(u';')) {
+        Problem(header.line, QStringLiteral("the cells are separated by semicolons; the "
+                                            "separator must be a comma"));
+        return;
+    }
     const GameTable* table = FindGameTable(header.cells.front());
     if (!table) {
         Problem(header.line, QStringLiteral("unknown table %1 in the first cell (the tables are "
@@ -202,7 +208,7 @@ void EditFileReader::ReadCsv(const QByteArray& text) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const QString& cell = row.cells[static_cast<qsizetype>(c) + 1];
             if (!cell.isEmpty()) {
-                Value(*edits, columns[c], cell, row.line);
+                Value(*edits, columns[c], CellValue(cell), row.line);
             }
         }
     }

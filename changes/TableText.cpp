@@ -76,7 +76,7 @@ QByteArray ExportCsv(const RomImage& image, const GameTable& table) {
     for (const TableEntry& entry : table.Entries(image)) {
         QStringList row{entry.label};
         for (const auto& value : table.Read(image, entry.value)) {
-            row.append(ValueText(value));
+            row.append(KeptAsText(ValueText(value)));
         }
         out += CsvRow(row);
     }

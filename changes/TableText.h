@@ -16,7 +16,8 @@
                                     const std::vector<const GameTable*>& tables);
 
 // One table as CSV: a header of the table's key and its field names, then a row per entry with
-// its label and its values; an absent field's cell is empty.
+// its label and its values (KeptAsText: a spreadsheet keeps them as text); an absent field's cell
+// is empty.
 [[nodiscard]] QByteArray ExportCsv(const RomImage& image, const GameTable& table);
 
 // A value as written to text, "3C"; no text for none.

@@ -19,14 +19,15 @@ constexpr Command kCommands[] = {
 };
 
 const char kUsage[] = R"(Usage: orvanta-cli COMMAND [options] ARGUMENTS...
-The command-line companion of Orvanta: ROM information, the game's tables as text, differences
-between ROMs, and IPS and BPS patches. A file name of - means standard input or output.
+The command-line companion of Orvanta: ROM information, the game's tables as
+text, differences between ROMs, and IPS and BPS patches. A file name of - means
+standard input or output.
 
 Commands:
   info ROM              the file's size, iNES header, CRC32, MD5 and SHA-1
   export ROM            the tables as JSON or CSV, as the editors show them
   import ROM EDITS...   apply JSON or CSV edits and save the ROM
-  diff A B              changes by table, entry and field, then other changed bytes
+  diff A B              changes by table, entry and field, then other bytes
   patch create|apply    make or apply an IPS or BPS patch
 
 Options:

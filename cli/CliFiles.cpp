@@ -36,9 +36,21 @@ QString ReadFailure(const QString& path, FileResult result) {
 }
 
 // Why a file could not be written; every writing command words it so. A failed save changed
-// nothing.
-QString WriteFailure(const QString& path, FileResult result) {
-    switch (result) {
+// nothing, unless it names the backup that now holds the old file.
+QString WriteFailure(const QString& path, const SavedFile& saved) {
+    if (saved.result == kFileBackupInTheWay && saved.leftBackup) {
+        return QStringLiteral(
+                   "cannot write %1: an earlier save of this file was interrupted, and the file "
+                   "as it was before that save is in %2; move or remove that file, then try again")
+            .arg(path, *saved.leftBackup);
+    }
+    if (saved.result == kFileIoError && saved.leftBackup) {
+        return QStringLiteral(
+                   "cannot write %1: writing failed (is the disk full?), and the file could not "
+                   "be put back as it was; the file as it was before this command is in %2")
+            .arg(path, *saved.leftBackup);
+    }
+    switch (saved.result) {
         case kFileChangedOnDisk:
             return QStringLiteral(
                        "%1 was changed by another program while this command ran; it was not "
@@ -88,15 +100,8 @@ void Replace(const QString& path, const char* data, std::size_t size,
         throw CliError(QStringLiteral("cannot write %1: it is a folder").arg(path));
     }
     const SavedFile saved = ReplaceFile(path, data, size, input);
-    if (saved.result == kFileIoError && saved.leftBackup) {
-        throw CliError(
-            QStringLiteral("cannot write %1: writing failed (is the disk full?), and the "
-                           "file could not be put back as it was; the file as it was "
-                           "before this command is in %2")
-                .arg(path, *saved.leftBackup));
-    }
     if (saved.result != kFileOk) {
-        throw CliError(WriteFailure(path, saved.result));
+        throw CliError(WriteFailure(path, saved));
     }
     if (saved.leftBackup) {
         PrintError(QStringLiteral("warning: %1 was written, but its backup %2 could not be "

@@ -22,10 +22,10 @@ QString TableKeys() {
 int RunExport(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Writes the game's tables as text: each entry's label and each field's name and value as\n"
-        "the editors show them, values in hexadecimal. JSON holds all tables in one document;\n"
-        "CSV holds one table per file, so without --table it needs -o DIR and writes a file per\n"
-        "table there. The output is what import reads back."));
+        "Writes the game's tables as text: each entry's label and each field's name and\n"
+        "value as the editors show them, values in hexadecimal. JSON holds all tables in\n"
+        "one document; CSV holds one table per file, so without --table it needs -o DIR\n"
+        "and writes a file per table there. The output is what import reads back."));
     parser.addPositionalArgument(QStringLiteral("ROM"),
                                  QStringLiteral("The ROM file, or - for standard input."));
     const QCommandLineOption format(QStringLiteral("format"),
@@ -35,8 +35,8 @@ int RunExport(const QStringList& args) {
                                          QStringLiteral("Only this table: %1.").arg(TableKeys()),
                                          QStringLiteral("TABLE"));
     const QCommandLineOption output = OutputOption(
-        QStringLiteral("Write to FILE (- for standard output, the default), or for CSV of all\n"
-                       "tables into the folder DIR."));
+        QStringLiteral("Write to FILE (- for standard output, the default). For CSV without "
+                       "--table, FILE is a folder, and a file per table is written there."));
     parser.addOptions({format, tableOption, output});
     if (!ParseCommand(parser, args, QStringLiteral("export"), 1, 1)) {
         return kExitOk;

@@ -6,12 +6,14 @@
 int RunImport(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Applies edits to a ROM and saves it. The edits are JSON or CSV files of the shape export\n"
-        "writes, whole or partial: only the entries and fields they hold are written, through\n"
-        "the editors' own save functions. Strict: an unknown table, entry or field, a value that\n"
-        "is not a hexadecimal number in its field's range, a field absent in the record's layout\n"
-        "or a malformed file is reported as FILE:LINE: message, and nothing is written. Later\n"
-        "files override earlier ones."));
+        "Applies edits to a ROM and saves it. The edits are JSON or CSV files of the\n"
+        "shape export writes, whole or partial: only the entries and fields they hold\n"
+        "are written, through the editors' own save functions. A file named .json is\n"
+        "JSON, one named .csv is CSV; any other, and standard input, is JSON when it\n"
+        "starts with {, CSV otherwise. Strict: an unknown table, entry or field, a value\n"
+        "that is not a hexadecimal number in its field's range, a field absent in the\n"
+        "record's layout or a malformed file is reported as FILE:LINE: message, and\n"
+        "nothing is written. Later files override earlier ones."));
     parser.addPositionalArgument(QStringLiteral("ROM"),
                                  QStringLiteral("The ROM file, or - for standard input."));
     parser.addPositionalArgument(

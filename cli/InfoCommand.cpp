@@ -5,9 +5,9 @@
 int RunInfo(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Describes a ROM file: its size, its iNES header decoded, and the CRC32, MD5 and SHA-1 of\n"
-        "the whole file and of the image without its 16-byte header. A file that is not an image\n"
-        "of this game is described with a warning."));
+        "Describes a ROM file: its size, its iNES header decoded, and the CRC32, MD5 and\n"
+        "SHA-1 of the whole file and of the image without its 16-byte header. A file\n"
+        "that is not an image of this game is described with a warning."));
     parser.addPositionalArgument(QStringLiteral("ROM"),
                                  QStringLiteral("The file, or - for standard input."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print a JSON object."));

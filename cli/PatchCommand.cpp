@@ -11,12 +11,15 @@ namespace {
 const char kPatchUsage[] =
     R"(Usage: orvanta-cli patch create ORIGINAL MODIFIED -o PATCH [--format ips|bps]
        orvanta-cli patch apply ROM PATCH -o OUT [--format ips|bps]
-Makes or applies an IPS or BPS patch. create writes the format that the patch's extension
-(.ips, .bps) names, else the one --format names; a --format that contradicts the extension is
-an error. apply reads the format from the patch's own first bytes ("PATCH" or "BPS1"); a
---format given to apply must agree with them.
+Makes or applies an IPS or BPS patch. create writes the format that the patch's
+extension (.ips, .bps) names, else the one --format names; a --format that
+contradicts the extension is an error. apply reads the format from the patch's
+own first bytes ("PATCH" or "BPS1"); a --format given to apply must agree with
+them. A file name of - means standard input (for -o, standard output); only one
+input can be standard input.
 
-Run 'orvanta-cli patch create --help' or 'orvanta-cli patch apply --help' for the options.
+Run 'orvanta-cli patch create --help' or 'orvanta-cli patch apply --help'
+for the options.
 )";
 
 // What a patch action works on, once its command line is checked and its inputs are read.
@@ -128,10 +131,11 @@ int Create(const QStringList& args) {
     const auto run = ParsePatchCommand(
         args,
         {"patch create", "Makes a patch that turns ORIGINAL into MODIFIED.", "ORIGINAL",
-         "The unmodified file.", "MODIFIED", "The modified file.",
+         "The unmodified file, or - for standard input.", "MODIFIED",
+         "The modified file, or - for standard input.",
          "Write the patch to FILE (- for standard output).", "give the patch file with -o PATCH",
-         "ips or bps; needed when the patch's name has neither extension, and must agree\n"
-         "with it otherwise."});
+         "ips or bps; needed when the patch's name has neither extension, and must agree with it "
+         "otherwise."});
     if (!run) {
         return kExitOk;
     }
@@ -146,7 +150,8 @@ int Apply(const QStringList& args) {
                "whether it is IPS or BPS. A BPS patch is refused when it is damaged or was made\n"
                "for another file; nothing is written then. A result of another size than ROM is\n"
                "written with a warning.",
-               "ROM", "The file to patch.", "PATCH", "The IPS or BPS patch.",
+               "ROM", "The file to patch, or - for standard input.", "PATCH",
+               "The IPS or BPS patch, or - for standard input.",
                "Write the patched file to FILE (- for standard output).",
                "give the output file with -o OUT",
                "ips or bps; optional, and must agree with the patch's own first bytes."});

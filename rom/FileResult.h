@@ -9,4 +9,5 @@ enum FileResult : int {
     kFileIoError = 3,        // opened, but the whole file could not be read or written
     kFileChangedOnDisk = 4,  // another program changed the file since it was last seen; untouched
     kFileChangedWhileRead = 5,  // another program kept writing the file while it was read
+    kFileBackupInTheWay = 6,    // an interrupted save's backup blocks writing in place; untouched
 };

@@ -80,7 +80,7 @@ FileResult WriteInPlace(int folder, const QByteArray& name, const struct stat& e
             return kFileIoError;
         }
         saved.leftBackup = backupName;
-        return kFileCannotOpen;
+        return kFileBackupInTheWay;
     }
     if (!FlushFolder(folder)) {
         ::unlinkat(folder, backupName.constData(), 0);

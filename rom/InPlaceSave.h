@@ -34,10 +34,10 @@ struct WrittenFile {
 //
 // The old contents are copied to a temporary, flushed, and only then named as the backup (so a
 // backup is always complete); a backup already there, left by an interrupted save, refuses the
-// save (kFileCannotOpen). Once the new contents are on the disk and their status is read, the save
-// has succeeded, whether or not the backup can then be removed. If writing, flushing or reading
-// the status fails, the old contents are written back and the backup removed (kFileIoError); a
-// backup that could not be written back is left.
+// save (kFileBackupInTheWay). Once the new contents are on the disk and their status is read, the
+// save has succeeded, whether or not the backup can then be removed. If writing, flushing or
+// reading the status fails, the old contents are written back and the backup removed
+// (kFileIoError); a backup that could not be written back is left.
 [[nodiscard]] FileResult WriteInPlace(int folder, const QByteArray& name,
                                       const struct stat& expected, const char* data,
                                       std::size_t size,

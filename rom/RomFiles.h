@@ -50,9 +50,9 @@ struct FileVersion {
 // (another program wrote or replaced it) is left as it is and kFileChangedOnDisk returned, unless
 // `changed` is kReplace.
 //
-// kFileCannotOpen: the target is not a regular file, cannot be written, its name cannot be written
-// back exactly, or a backup of an interrupted save is in the way (the result names it); nothing
-// was changed.
+// kFileCannotOpen: the target is not a regular file, cannot be written, or its name cannot be
+// written back exactly; kFileBackupInTheWay: a backup of an interrupted save is where writing in
+// place would put its own (the result names it). Either way nothing was changed.
 // kFileIoError: writing or flushing failed; the old file is whole, unless writing it back failed
 // too: the result then names the backup that holds it.
 [[nodiscard]] SavedFile ReplaceFile(const QString& path, const char* data, std::size_t size,

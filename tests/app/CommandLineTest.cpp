@@ -28,12 +28,16 @@ Outcome RunOrvanta(const QStringList& arguments, const QProcessEnvironment& envi
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-// No display of any kind: a program that tried to open a window would fail to start.
-QProcessEnvironment WithoutDisplay() {
+// No display of any kind: a program that tried to open a window would fail to start. An empty
+// `platform` leaves Qt to its default.
+QProcessEnvironment WithoutDisplay(const QString& platform = QStringLiteral("no-such-platform")) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (!platform.isEmpty()) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    }
     return environment;
 }
 
@@ -71,15 +75,30 @@ TEST(CommandLineTest, ArgumentsItDoesNotUnderstandEndItWithAMessage) {
         QStringList arguments;
         const char* message;
     } cases[] = {
-        {{QStringLiteral("--frobnicate")}, "Unknown option 'frobnicate'"},
-        {{QStringLiteral("a.nes"), QStringLiteral("b.nes")}, "give one ROM file at a time"},
+        {{QStringLiteral("--frobnicate")}, "Orvanta: Unknown option 'frobnicate'.\n"},
+        {{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--bogus")},
+         "Orvanta: Unknown option 'bogus'.\n"},
+        {{QStringLiteral("a.nes"), QStringLiteral("b.nes")},
+         "Orvanta: give one ROM file at a time (see --help).\n"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
-        const Outcome run = RunOrvanta(c.arguments, WithLogProbe());
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.message))) << run.err.toStdString();
-        EXPECT_EQ(run.out, QString());  // no window came up to be probed
+    // Refused before a window is needed: with no display at all, and with Qt's own default
+    // platform or X11 named without a display to reach.
+    const struct {
+        const char* name;
+        QProcessEnvironment environment;
+    } environments[] = {
+        {"offscreen", WithLogProbe()},
+        {"no display, default platform", WithoutDisplay(QString())},
+        {"no display, xcb", WithoutDisplay(QStringLiteral("xcb"))},
+    };
+    for (const auto& e : environments) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(e.name) + ": " + c.message);
+            const Outcome run = RunOrvanta(c.arguments, e.environment);
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(run.err, QString::fromLatin1(c.message));
+            EXPECT_EQ(run.out, QString());  // no window came up to be probed
+        }
     }
 }
 

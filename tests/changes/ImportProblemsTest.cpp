@@ -56,6 +56,8 @@ const BadEdits kBadEdits[] = {
     {"CsvTextAfterQuote", "a.csv", "armor,Defense\n\"No Armor\"x,1\n", 2,
      "text after a closing quote"},
     {"CsvEmpty", "a.csv", "", 1, "empty file"},
+    {"CsvWithSemicolons", "a.csv", "armor;Defense\nNo Armor;1\n", 1,
+     "the cells are separated by semicolons; the separator must be a comma"},
 };
 
 class ImportProblemsTest : public testing::TestWithParam<BadEdits> {};

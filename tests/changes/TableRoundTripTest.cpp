@@ -114,6 +114,26 @@ TEST(EditedExportTest, TextWithAByteOrderMarkIsRead) {
     }
 }
 
+// 31E1 is a number in exponent form to a spreadsheet (310): CSV gives it as a formula whose value
+// is the text, and import reads both that formula and the text a spreadsheet saves from it.
+TEST(EditedExportTest, CsvKeepsAValueASpreadsheetWouldTakeForANumberAsText) {
+    const RomImage image = fixture::LaidOutImage();
+    const RomImage priced = Imported(
+        image, {{"price.json",
+                 "{\"shops\": [{\"entry\": \"Leaf - Items\", \"Slot #2 Price\": \"31E1\"}]}"}});
+    ASSERT_EQ(priced[0x21E66], 0xE1);
+    ASSERT_EQ(priced[0x21E67], 0x31);
+
+    const QByteArray csv = ExportCsv(priced, *FindGameTable(u"shops"));
+    EXPECT_TRUE(csv.contains(",\"=\"\"31E1\"\"\",")) << csv.toStdString();
+    EXPECT_EQ(fixture::ChangedOffsets(priced, Imported(image, {{"shops.csv", csv}})),
+              std::vector<std::size_t>{});
+    EXPECT_EQ(
+        fixture::ChangedOffsets(
+            priced, Imported(image, {{"saved.csv", "shops,Slot #2 Price\nLeaf - Items,31E1\n"}})),
+        std::vector<std::size_t>{});
+}
+
 TEST(EditedExportTest, AFieldTheNewLayoutBringsInTakesTheGivenValue) {
     RomImage image = fixture::LaidOutImage();
     // Monster 17 (26 bytes, odd, right after monster 16's 25 at 0x1AEB4) has the short layout;

@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <utility>
 
@@ -75,6 +79,36 @@ TEST_F(CliProcessTest, HelpListsTheFiveCommandsAndEachCommandHasItsOwn) {
     const CliRun version = Cli({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(version.out.startsWith("orvanta-cli 0.0.4.0")) << version.out.toStdString();
+}
+
+// Every line fits a terminal of 80 columns, so none is broken again mid-sentence, and every
+// command that reads files says that - reads standard input.
+TEST_F(CliProcessTest, HelpFitsEightyColumnsAndNamesStandardInput) {
+    const struct {
+        QStringList args;
+        bool readsFiles;
+    } helps[] = {
+        {{"--help"}, false},
+        {{"info", "--help"}, true},
+        {{"export", "--help"}, true},
+        {{"import", "--help"}, true},
+        {{"diff", "--help"}, true},
+        {{"patch", "--help"}, true},
+        {{"patch", "create", "--help"}, true},
+        {{"patch", "apply", "--help"}, true},
+    };
+    for (const auto& help : helps) {
+        const CliRun run = Cli(help.args);
+        SCOPED_TRACE(run.out.toStdString());
+        EXPECT_EQ(run.exitCode, 0);
+        for (const QByteArray& line : run.out.split('\n')) {
+            EXPECT_LE(line.size(), 80) << line.toStdString();
+        }
+        if (help.readsFiles) {
+            EXPECT_TRUE(run.out.contains("- for standard input") ||
+                        run.out.contains("- means standard input"));
+        }
+    }
 }
 
 TEST_F(CliProcessTest, ExportThenImportReproducesTheRomByteForByte) {
@@ -317,6 +351,28 @@ TEST_F(CliProcessTest, AnIpsPatchGrowingTheRomIsAppliedWithAWarningGivingTheNewS
     EXPECT_EQ(grown.size(), 0x1000000);
     EXPECT_EQ(grown.last(2), "ab");
 }
+
+#ifndef _WIN32  // only the POSIX save writes in place behind a backup
+TEST_F(CliProcessTest, AnInterruptedSavesBackupInTheWayIsNamedWithWhatToDo) {
+    // A second name: the file is written in place, behind a backup that must not exist yet.
+    ASSERT_EQ(::link(QFile::encodeName(Path("rom.nes")).constData(),
+                     QFile::encodeName(Path("same.nes")).constData()),
+              0);
+    const QByteArray earlier = fixture::Bytes(fixture::PatternedImage(5));
+    fixture::WriteFile(Path("rom.nes.orvanta-backup"), earlier);
+    fixture::WriteFile(Path("edit.csv"), "armor,Defense\nTanned Hide,1C\n");
+
+    const CliRun run = Cli({"import", "rom.nes", "edit.csv", "--in-place"});
+    EXPECT_EQ(run.exitCode, 2);
+    const QString backup = QDir(dir_.path()).canonicalPath() + "/rom.nes.orvanta-backup";
+    EXPECT_EQ(run.err,
+              "orvanta-cli: cannot write rom.nes: an earlier save of this file was "
+              "interrupted, and the file as it was before that save is in " +
+                  backup + "; move or remove that file, then try again\n");
+    EXPECT_EQ(fixture::ReadFile(Path("rom.nes")), fixture::Bytes(rom_));
+    EXPECT_EQ(fixture::ReadFile(Path("rom.nes.orvanta-backup")), earlier);
+}
+#endif
 
 TEST_F(CliProcessTest, ImportCountsItsProblemsInWords) {
     fixture::WriteFile(Path("one.csv"), "armor,Defense\nNo Armor,100\n");

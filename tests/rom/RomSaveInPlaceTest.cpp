@@ -94,7 +94,7 @@ TEST_F(RomSaveInPlaceTest, BackupOfAnInterruptedSaveIsNeverOverwritten) {
     fixture::WriteFile(Path("a.nes.orvanta-backup"), earlier);
 
     g_rom = edited_;
-    EXPECT_EQ(SaveRomFile(path), kFileCannotOpen);
+    EXPECT_EQ(SaveRomFile(path), kFileBackupInTheWay);
     EXPECT_EQ(fixture::ReadFile(path), old_);
     EXPECT_EQ(fixture::ReadFile(Path("a.nes.orvanta-backup")), earlier);
     EXPECT_EQ(Entries(), QByteArrayList({"a.nes", "a.nes.orvanta-backup", "b.nes"}));
@@ -159,7 +159,7 @@ TEST_F(RomSaveInPlaceTest, FailedSaveThatCannotPutTheOldBytesBackNamesTheBackupH
         g_rom[0x100] ^= 0xFF;
         const QByteArray left = fixture::ReadFile(path);
         saved = SaveRomFileOver(path, std::nullopt);
-        EXPECT_EQ(saved.result, kFileCannotOpen);
+        EXPECT_EQ(saved.result, kFileBackupInTheWay);
         EXPECT_EQ(saved.leftBackup, backup);
         EXPECT_EQ(fixture::ReadFile(path), left);
         EXPECT_EQ(fixture::ReadFile(backup), old_);
