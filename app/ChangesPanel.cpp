@@ -59,6 +59,10 @@ QStringList RowCells(const ChangesList& list, std::size_t row) {
 
 }  // namespace
 
+ChangesPanel::ChangesPanel(const RomDocument& document) : document_(document) {
+    connect(&document_, &RomDocument::ComparisonChanged, this, &ChangesPanel::FollowComparison);
+}
+
 void ChangesPanel::Bind(const Dialog& window) {
     hint_ = window.Control<StaticText>(kHint);
     fileName_ = window.Control<StaticText>(kFileName);
@@ -83,37 +87,37 @@ void ChangesPanel::PlaceListIn(QTabWidget* tabs) {
     basis_->setObjectName(QStringLiteral("changesBasis"));
     basis_->addItems({QStringLiteral("since opened"), QStringLiteral("against the compared file")});
     basis_->setToolTip(QStringLiteral("What the Changes list compares the working image against"));
-    basis_->setEnabled(compared_ != nullptr);
+    basis_->setEnabled(document_.Compared() != nullptr);
     label->setBuddy(basis_);
     auto* layout = new QHBoxLayout(corner);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(label);
     layout->addWidget(basis_);
     tabs->setCornerWidget(corner, Qt::TopRightCorner);
-    connect(basis_, &QComboBox::currentIndexChanged, this, &ChangesPanel::BasisChanged);
+    connect(basis_, &QComboBox::currentIndexChanged, this, &ChangesPanel::Show);
 }
 
-void ChangesPanel::Compare(const RomImage* image, const QString& name) {
-    compared_ = image;
-    comparedName_ = name;
+void ChangesPanel::FollowComparison() {
+    const bool comparing = document_.Compared() != nullptr;
     if (basis_) {
         const QSignalBlocker quiet(basis_);
-        if (!image) {
+        if (!comparing) {
             basis_->setCurrentIndex(kSinceOpened);
         }
-        basis_->setEnabled(image != nullptr);
+        basis_->setEnabled(comparing);
     }
+    Show();
 }
 
 bool ChangesPanel::AgainstCompared() const {
-    return compared_ && basis_ && basis_->currentIndex() == kAgainstCompared;
+    return document_.Compared() && basis_ && basis_->currentIndex() == kAgainstCompared;
 }
 
-void ChangesPanel::Show(const RomDocument& document) {
+void ChangesPanel::Show() {
     if (!changes_) {
         return;
     }
-    const bool open = document.IsOpen();
+    const bool open = document_.IsOpen();
     hint_->setVisible(!open);
     hint_->SetText(open ? QString() : kHintText);
     for (QWidget* control : std::initializer_list<QWidget*>{fileName_, folder_, sizeAndCrc_,
@@ -122,9 +126,9 @@ void ChangesPanel::Show(const RomDocument& document) {
     }
     ShowList(open);
     if (open) {
-        ShowFile(document);
-        ShowChanges(AgainstCompared() ? *compared_ : document.OpenedImage(),
-                    document.WorkingImage());
+        ShowFile();
+        ShowChanges(AgainstCompared() ? *document_.Compared() : document_.OpenedImage(),
+                    document_.WorkingImage());
     } else {
         const RowSplice all{0, shown_.RowCount(), 0};
         shown_ = {};
@@ -148,24 +152,24 @@ void ChangesPanel::ShowList(bool open) {
     tabs_->setVisible(open);
 }
 
-void ChangesPanel::ShowFile(const RomDocument& document) {
-    const QFileInfo info(document.Path());
+void ChangesPanel::ShowFile() {
+    const QFileInfo info(document_.Path());
     fileName_->SetText(QStringLiteral("File: ") + info.fileName());
     folder_->SetText(QStringLiteral("Folder: ") + QDir::toNativeSeparators(info.absolutePath()));
     sizeAndCrc_->SetText(QStringLiteral("Size: %1 bytes (0x%2)    CRC32 without header: %3")
                              .arg(kRomSize)
                              .arg(FormatHex(kRomSize))
-                             .arg(CrcText(document.SavedCrc32WithoutHeader())));
-    unsaved_->SetText(document.HasUnsavedChanges()
+                             .arg(CrcText(document_.SavedCrc32WithoutHeader())));
+    unsaved_->SetText(document_.HasUnsavedChanges()
                           ? QStringLiteral("Unsaved changes (working image CRC32 without header: "
                                            "%1)")
-                                .arg(CrcText(workingCrc_.Of(document.WorkingImage())))
+                                .arg(CrcText(workingCrc_.Of(document_.WorkingImage())))
                           : QStringLiteral("No unsaved changes"));
 }
 
 void ChangesPanel::ShowChanges(const RomImage& base, const RomImage& working) {
     const bool againstCompared = AgainstCompared();
-    QStringList headings = Headings(againstCompared ? comparedName_ : QString());
+    QStringList headings = Headings(againstCompared ? document_.ComparedName() : QString());
     if (headings != headings_) {
         changes_->SetColumns(headings);
         headings_ = std::move(headings);
@@ -174,9 +178,10 @@ void ChangesPanel::ShowChanges(const RomImage& base, const RomImage& working) {
     const QString counts = QStringLiteral("%1 in fields, %2 other bytes")
                                .arg(shown_.fields.size())
                                .arg(shown_.OtherByteCount());
-    changesTitle_->SetText(againstCompared
-                               ? QStringLiteral("Changes against %1: %2").arg(comparedName_, counts)
-                               : QStringLiteral("Changes since the file was opened: ") + counts);
+    changesTitle_->SetText(
+        againstCompared
+            ? QStringLiteral("Changes against %1: %2").arg(document_.ComparedName(), counts)
+            : QStringLiteral("Changes since the file was opened: ") + counts);
 }
 
 void ChangesPanel::ShowRows(std::span<const RowSplice> splices) {

@@ -5,6 +5,7 @@
 #include "rom/RomStore.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -21,10 +22,13 @@ class QTabWidget;
 // The main window's view of the work: the open file's name, folder, size and CRC32, whether the
 // working image has unsaved changes, and every change since the file was opened, by table, entry
 // and field, then the other changed bytes. While another file is compared, the list can show the
-// differences from that file instead. Before a file is open it says how to open one.
+// differences from that file instead, and follows the document when it starts or stops comparing.
+// Before a file is open it says how to open one.
 class ChangesPanel : public QObject {
     Q_OBJECT
 public:
+    explicit ChangesPanel(const RomDocument& document);
+
     // The main window's controls that show it.
     enum ControlId : int {
         kHint = 1100,
@@ -42,38 +46,35 @@ public:
     // it compares against sits in the tabs' corner.
     void PlaceListIn(QTabWidget* tabs);
     // Shows the document's file, when one is open, with its changes.
-    void Show(const RomDocument& document);
-    // The file whose differences from the working image the list can show: `image`, named
-    // `name`; none: the list shows the changes since the file was opened. The image must
-    // outlive that.
-    void Compare(const RomImage* image, const QString& name);
+    void Show();
 
 signals:
     // A field change's row was activated: its table's key and the entry's item value.
     void OpenEntry(const QString& tableKey, std::uint32_t entry);
-    // The user chose what the list compares the working image against.
-    void BasisChanged();
 
 private:
     [[nodiscard]] bool AgainstCompared() const;
+    // The list can show the differences from the compared file while there is one; without one
+    // it shows the changes since the file was opened.
+    void FollowComparison();
     void ShowList(bool open);
-    void ShowFile(const RomDocument& document);
+    void ShowFile();
     void ShowChanges(const RomImage& base, const RomImage& working);
     // Puts the rows of `shown_` that `splices` made into the list.
     void ShowRows(std::span<const RowSplice> splices);
     void OnRowActivated(int row);
 
+    const RomDocument& document_;
     StaticText* hint_ = nullptr;
     StaticText* fileName_ = nullptr;
     StaticText* folder_ = nullptr;
     StaticText* sizeAndCrc_ = nullptr;
     StaticText* unsaved_ = nullptr;
     StaticText* changesTitle_ = nullptr;
-    ReportList* changes_ = nullptr;
+    // Gone with the run of the window it was bound to.
+    QPointer<ReportList> changes_;
     QTabWidget* tabs_ = nullptr;
     QComboBox* basis_ = nullptr;
-    const RomImage* compared_ = nullptr;
-    QString comparedName_;
     ImageCrc workingCrc_;
     QStringList headings_;
     // The rows the list shows; a refresh makes and replaces only those that differ. A field's row

@@ -6,7 +6,6 @@
 #include "changes/GameTable.h"
 #include "rom/RomFiles.h"
 #include "rom/RomStore.h"
-#include "rom/WholeFile.h"
 #include "tables/TablesView.h"
 #include "toolkit/LogPane.h"
 #include "toolkit/Prompts.h"
@@ -143,12 +142,12 @@ COrvantaDlg::COrvantaDlg(std::optional<QString> romToOpen)
            &monsterEditor_.Behaviour()},
           {kCmdShopEditor, QStringLiteral("shops"), &shopEditor_, &shopEditor_.Behaviour()},
       },
-      romToOpen_(std::move(romToOpen)) {
+      romToOpen_(std::move(romToOpen)),
+      panel_(document_) {
     for (const Editor& editor : editors_) {
         WatchEditor(*editor.behaviour, FindGameTable(editor.tableKey)->Title());
     }
     connect(&panel_, &ChangesPanel::OpenEntry, this, &COrvantaDlg::OpenChange);
-    connect(&panel_, &ChangesPanel::BasisChanged, this, &COrvantaDlg::ShowDocument);
     QUndoStack& history = document_.History();
     connect(&history, &QUndoStack::canUndoChanged, this, &COrvantaDlg::ShowHistory);
     connect(&history, &QUndoStack::canRedoChanged, this, &COrvantaDlg::ShowHistory);
@@ -156,6 +155,7 @@ COrvantaDlg::COrvantaDlg(std::optional<QString> romToOpen)
     connect(&history, &QUndoStack::redoTextChanged, this, &COrvantaDlg::ShowHistory);
     connect(&document_, &RomDocument::ImageChanged, this, &COrvantaDlg::ShowDocument);
     connect(&document_, &RomDocument::FileChanged, this, &COrvantaDlg::ShowDocument);
+    connect(&document_, &RomDocument::ComparisonChanged, this, &COrvantaDlg::ShowComparing);
 }
 
 COrvantaDlg::~COrvantaDlg() = default;
@@ -216,7 +216,7 @@ void COrvantaDlg::PlaceTables() {
         }
     });
     QWidget::setTabOrder(logPane_, tabs_);
-    MenuAction(kCmdStopComparing)->setEnabled(compared_ != nullptr);
+    ShowComparing();
     panel_.PlaceListIn(tabs_);
 }
 
@@ -224,9 +224,6 @@ TablesView* COrvantaDlg::ShowTables() {
     if (!tables_ && tabs_) {
         auto* tables = new TablesView(document_, tabs_);
         connect(tables, &TablesView::OpenEntry, this, &COrvantaDlg::OpenChange);
-        if (compared_) {
-            tables->Compare(compared_.get(), comparedName_);
-        }
         const QSignalBlocker quiet(tabs_);
         QWidget* placeholder = tabs_->widget(kTablesTab);
         tabs_->removeTab(kTablesTab);
@@ -449,42 +446,31 @@ void COrvantaDlg::OnCompareWith() {
     if (!path) {
         return;
     }
-    auto image = std::make_unique<RomImage>();
-    const RomFileRead read = ReadRomFile(*path, *image);
+    const FileResult result = document_.Compare(*path);
     const QString shown = QDir::toNativeSeparators(*path);
-    if (read.result != kFileOk) {
-        const QString reason = read.result == kFileWrongLength
-                                   ? QStringLiteral("it is not a ROM image of 0x60010 bytes")
-                               : read.result == kFileChangedWhileRead
-                                   ? kKeptChanging
-                                   : QStringLiteral("it cannot be read");
+    if (result != kFileOk) {
+        const QString reason =
+            result == kFileWrongLength ? QStringLiteral("it is not a ROM image of 0x60010 bytes")
+            : result == kFileChangedWhileRead ? kKeptChanging
+                                              : QStringLiteral("it cannot be read");
         AppendLog(QStringLiteral("Not compared with %1: %2").arg(shown, reason));
         return;
     }
-    compared_ = std::move(image);
-    comparedName_ = QFileInfo(*path).fileName();
-    if (tables_) {
-        tables_->Compare(compared_.get(), comparedName_);
-    }
-    panel_.Compare(compared_.get(), comparedName_);
-    ShowDocument();
-    MenuAction(kCmdStopComparing)->setEnabled(true);
     AppendLog(QStringLiteral("Comparing with: ") + shown);
 }
 
 void COrvantaDlg::OnStopComparing() {
-    if (!compared_) {
+    if (!document_.Compared()) {
         return;
     }
-    if (tables_) {
-        tables_->Compare(nullptr, QString());
-    }
-    panel_.Compare(nullptr, QString());
-    ShowDocument();
-    compared_.reset();
-    comparedName_.clear();
-    MenuAction(kCmdStopComparing)->setEnabled(false);
+    document_.StopComparing();
     AppendLog(QStringLiteral("Stopped comparing"));
+}
+
+void COrvantaDlg::ShowComparing() {
+    if (QAction* stop = MenuAction(kCmdStopComparing)) {
+        stop->setEnabled(document_.Compared() != nullptr);
+    }
 }
 
 void COrvantaDlg::ShowHistory() {
@@ -500,7 +486,7 @@ void COrvantaDlg::ShowHistory() {
 
 void COrvantaDlg::ShowDocument() {
     if (Window() && logPane_) {
-        panel_.Show(document_);
+        panel_.Show();
     }
 }
 

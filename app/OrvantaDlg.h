@@ -15,7 +15,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -102,6 +101,8 @@ private:
     // Brings the menu's Undo and Redo entries up to date with the history.
     void ShowHistory();
     void ShowDocument();
+    // Stop Comparing is offered while another file is compared.
+    void ShowComparing();
 
     // One row per editor: its menu command, the key of the table it edits, the dialog.
     struct Editor {
@@ -119,9 +120,6 @@ private:
     // Built with each run's controls (the sheets once first shown), and gone with them.
     QPointer<QTabWidget> tabs_;
     QPointer<TablesView> tables_;
-    // The file the Tables view marks differences from, read once and never written.
-    std::unique_ptr<RomImage> compared_;
-    QString comparedName_;
     // Built once with the window over the store's images and reused for every opening.
     CArmorEditorDlg armorEditor_;
     CMonsterEditorDlg monsterEditor_;

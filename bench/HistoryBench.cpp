@@ -90,13 +90,13 @@ void RefreshAfterEdits(benchmark::State& state, const RomImage& changed) {
     g_rom = changed;
     Dialog window(kMainTemplate);
     window.Create();
-    ChangesPanel panel;
+    ChangesPanel panel(document);
     panel.Bind(window);
-    panel.Show(document);
+    panel.Show();
     const std::size_t edited = MonsterRecordOffset(g_rom, 81) + 9;
     for (auto _ : state) {
         g_rom[edited] ^= 0x01;
-        panel.Show(document);
+        panel.Show();
     }
 }
 

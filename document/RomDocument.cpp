@@ -146,6 +146,26 @@ QString RomDocument::CreatePatch(const QString& path, PatchFormat format) const 
     }
 }
 
+FileResult RomDocument::Compare(const QString& path) {
+    auto image = std::make_unique<RomImage>();
+    const FileResult result = ReadRomFile(path, *image).result;
+    if (result == kFileOk) {
+        compared_ = std::move(image);
+        comparedName_ = QFileInfo(path).fileName();
+        emit ComparisonChanged();
+    }
+    return result;
+}
+
+void RomDocument::StopComparing() {
+    if (!compared_) {
+        return;
+    }
+    compared_.reset();
+    comparedName_.clear();
+    emit ComparisonChanged();
+}
+
 QString RomDocument::FileName() const {
     return QFileInfo(path_).fileName();
 }

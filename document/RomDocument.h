@@ -15,8 +15,9 @@
 #include <optional>
 
 // The open ROM: the file it came from or was last saved to, that file as the disk held it then,
-// and the history of the working image. The bytes themselves live in the store (g_rom,
-// g_romPristine); the editors write the working image and the document makes each change a step.
+// the history of the working image, and another file it is compared with. The bytes themselves live
+// in the store (g_rom, g_romPristine); the editors write the working image and the document makes
+// each change a step.
 class RomDocument : public QObject {
     Q_OBJECT
 public:
@@ -75,6 +76,15 @@ public:
         return !path_.isEmpty() && (!history_.isClean() || g_rom != *saved_);
     }
 
+    // Reads the ROM image at `path` as the file the views mark differences from, in place of any
+    // other. A file that cannot be read as one leaves the comparison as it was.
+    FileResult Compare(const QString& path);
+    void StopComparing();
+    // The compared file's content, read once and never written; none while nothing is compared.
+    [[nodiscard]] const RomImage* Compared() const { return compared_.get(); }
+    // Its name without the folder; empty while nothing is compared.
+    [[nodiscard]] const QString& ComparedName() const { return comparedName_; }
+
     [[nodiscard]] QUndoStack& History() { return history_; }
     [[nodiscard]] const QUndoStack& History() const { return history_; }
     // The bytes the history's steps keep, before and after, all told.
@@ -85,6 +95,8 @@ signals:
     void ImageChanged();
     // The file changed: opened, saved, moved by a save as, or closed by a failed open.
     void FileChanged();
+    // Another file is compared, or none any more.
+    void ComparisonChanged();
 
 private:
     void StartHistory();
@@ -99,5 +111,7 @@ private:
     mutable std::optional<std::uint32_t> savedCrc_;
     // The working image as the last step left it; what a new step is told against.
     std::unique_ptr<RomImage> recorded_;
+    std::unique_ptr<RomImage> compared_;
+    QString comparedName_;
     QUndoStack history_;
 };

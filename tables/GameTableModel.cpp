@@ -19,6 +19,7 @@ GameTableModel::GameTableModel(const GameTable& table, RomDocument& document, QO
         rows_.push_back(ReadRow(entry));
     }
     connect(&document_, &RomDocument::ImageChanged, this, &GameTableModel::Refresh);
+    connect(&document_, &RomDocument::ComparisonChanged, this, &GameTableModel::FollowComparison);
 }
 
 int GameTableModel::rowCount(const QModelIndex& parent) const {
@@ -36,7 +37,7 @@ QVariant GameTableModel::data(const QModelIndex& index, int role) const {
     const Row& row = rows_[static_cast<std::size_t>(index.row())];
     const auto field = static_cast<std::size_t>(index.column());
     const std::optional<std::uint32_t>& value = row.working[field];
-    const bool differs = compared_ != nullptr && row.compared[field] != value;
+    const bool differs = Comparing() && row.compared[field] != value;
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
@@ -57,7 +58,7 @@ QVariant GameTableModel::data(const QModelIndex& index, int role) const {
             if (differs) {
                 const QString other = row.compared[field] ? ValueText(row.compared[field])
                                                           : QStringLiteral("no such field");
-                return QStringLiteral("In %1: %2").arg(comparedName_, other);
+                return QStringLiteral("In %1: %2").arg(ComparedName(), other);
             }
             return {};
         default:
@@ -130,9 +131,15 @@ QString GameTableModel::Apply(const std::vector<CellEdit>& edits, const QString&
     return {};
 }
 
-void GameTableModel::Compare(const RomImage* image, const QString& name) {
-    compared_ = image;
-    comparedName_ = name;
+bool GameTableModel::Comparing() const {
+    return document_.Compared() != nullptr;
+}
+
+const QString& GameTableModel::ComparedName() const {
+    return document_.ComparedName();
+}
+
+void GameTableModel::FollowComparison() {
     Refresh();
     if (!rows_.empty()) {
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
@@ -145,7 +152,7 @@ std::optional<std::uint32_t> GameTableModel::WorkingValue(int row, int column) c
 }
 
 std::optional<std::uint32_t> GameTableModel::ComparedValue(int row, int column) const {
-    if (!compared_) {
+    if (!Comparing()) {
         return std::nullopt;
     }
     return rows_[static_cast<std::size_t>(row)].compared[static_cast<std::size_t>(column)];
@@ -163,7 +170,7 @@ GameTableModel::Row GameTableModel::ReadRow(const TableEntry& entry) const {
     Row row{entry,
             table_.Read(document_.WorkingImage(), entry.value),
             table_.Read(document_.OpenedImage(), entry.value),
-            compared_ ? table_.Read(*compared_, entry.value) : FieldValues(),
+            Comparing() ? table_.Read(*document_.Compared(), entry.value) : FieldValues(),
             {}};
     row.typable.resize(table_.Fields().size());
     for (std::size_t field = 0; field < row.typable.size(); ++field) {

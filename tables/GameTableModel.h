@@ -15,9 +15,9 @@ class RomDocument;
 // One game table of the open document as a table model: a row per entry, labelled as the
 // editor's list labels it, and a column per field, each value in hexadecimal as the editor shows
 // it. An absent field is an empty cell that cannot be edited; with no file open there are no rows.
-// A cell changed since the file was opened is bold; with an image to compare against, a cell that
-// differs from it has a background and a tooltip naming the other value. Every change to the
-// document's image reaches the rows it changed.
+// A cell changed since the file was opened is bold; while the document compares another file, a
+// cell that differs from it has a background and a tooltip naming the other value. Every change to
+// the document's image, or to the file it compares, reaches the rows it changed.
 class GameTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -47,10 +47,9 @@ public:
     // and the problem, naming the cell.
     [[nodiscard]] QString Apply(const std::vector<CellEdit>& edits, const QString& name);
 
-    // The image whose differing cells are marked, named `name` in the tooltips; none: no marks.
-    void Compare(const RomImage* image, const QString& name);
-    [[nodiscard]] bool Comparing() const { return compared_ != nullptr; }
-    [[nodiscard]] const QString& ComparedName() const { return comparedName_; }
+    // The document compares another file, named in the tooltips.
+    [[nodiscard]] bool Comparing() const;
+    [[nodiscard]] const QString& ComparedName() const;
     // A cell's value in the working image, and in the compared image while there is one; none
     // where the entry's record lacks the field.
     [[nodiscard]] std::optional<std::uint32_t> WorkingValue(int row, int column) const;
@@ -82,10 +81,10 @@ private:
     // Re-reads every row; rows that changed are announced, the others are left alone.
     void Refresh();
     [[nodiscard]] int RowOf(std::uint32_t entry) const;
+    // Reads the compared values again and marks the cells anew.
+    void FollowComparison();
 
     const GameTable& table_;
     RomDocument& document_;
-    const RomImage* compared_ = nullptr;
-    QString comparedName_;
     std::vector<Row> rows_;
 };

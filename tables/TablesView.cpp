@@ -12,13 +12,6 @@ TablesView::TablesView(RomDocument& document, QWidget* parent) : QTabWidget(pare
         connect(sheet, &TableSheet::OpenEntry, this, &TablesView::OpenEntry);
         addTab(sheet, table->Title());
         sheets_.push_back(sheet);
-        models_.push_back(model);
-    }
-}
-
-void TablesView::Compare(const RomImage* image, const QString& name) {
-    for (GameTableModel* model : models_) {
-        model->Compare(image, name);
     }
 }
 

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "rom/RomStore.h"
-
 #include <QString>
 #include <QTabWidget>
 
 #include <cstdint>
 #include <vector>
 
-class GameTableModel;
 class RomDocument;
 class TableSheet;
 
@@ -18,10 +15,6 @@ class TablesView : public QTabWidget {
 public:
     explicit TablesView(RomDocument& document, QWidget* parent = nullptr);
 
-    // Marks in every table the cells that differ from `image`, the file named `name`; none: no
-    // marks. The image must outlive the marks.
-    void Compare(const RomImage* image, const QString& name);
-
     // The sheet of the table with `key` ("monsters"); none for another key.
     [[nodiscard]] TableSheet* Sheet(const QString& key) const;
 
@@ -30,5 +23,4 @@ signals:
 
 private:
     std::vector<TableSheet*> sheets_;
-    std::vector<GameTableModel*> models_;
 };

@@ -197,4 +197,90 @@ TEST_F(RomDocumentTest, APatchIsOneStepAndARefusedOneChangesNothing) {
     EXPECT_EQ(document.History().index(), 0);
 }
 
+// The compared file is read once, named without its folder, and replaced by the next one; the
+// working image, its history and the file the document belongs to stay as they were.
+TEST_F(RomDocumentTest, ComparingKeepsTheOtherFileAndSaysSo) {
+    RomDocument document;
+    ASSERT_EQ(document.Open(WriteRom("game.nes", 10)), kFileOk);
+    QSignalSpy comparison(&document, &RomDocument::ComparisonChanged);
+    QSignalSpy image(&document, &RomDocument::ImageChanged);
+    QSignalSpy file(&document, &RomDocument::FileChanged);
+    EXPECT_EQ(document.Compared(), nullptr);
+    EXPECT_TRUE(document.ComparedName().isEmpty());
+
+    const QString theirs = WriteRom("theirs.nes", 11);
+    ASSERT_EQ(document.Compare(theirs), kFileOk);
+    EXPECT_EQ(comparison.count(), 1);
+    ASSERT_NE(document.Compared(), nullptr);
+    EXPECT_EQ(*document.Compared(), fixture::PatternedImage(11));
+    EXPECT_EQ(document.ComparedName(), "theirs.nes");
+
+    // Read once: a later change to the file is not seen.
+    fixture::WriteFile(theirs, fixture::Bytes(fixture::PatternedImage(12)));
+    EXPECT_EQ(*document.Compared(), fixture::PatternedImage(11));
+
+    ASSERT_EQ(document.Compare(WriteRom("other.nes", 13)), kFileOk);
+    EXPECT_EQ(comparison.count(), 2);
+    EXPECT_EQ(*document.Compared(), fixture::PatternedImage(13));
+    EXPECT_EQ(document.ComparedName(), "other.nes");
+
+    EXPECT_EQ(image.count(), 0);
+    EXPECT_EQ(file.count(), 0);
+    EXPECT_EQ(g_rom, fixture::PatternedImage(10));
+    EXPECT_EQ(document.History().count(), 0);
+    EXPECT_FALSE(document.HasUnsavedChanges());
+    EXPECT_EQ(document.FileName(), "game.nes");
+    EXPECT_EQ(fixture::ReadFile(theirs), fixture::Bytes(fixture::PatternedImage(12)));
+}
+
+// A file that is no ROM image, or cannot be opened, leaves the comparison as it was, unannounced.
+TEST_F(RomDocumentTest, AFileThatCannotBeComparedChangesNothing) {
+    RomDocument document;
+    ASSERT_EQ(document.Open(WriteRom("game.nes", 14)), kFileOk);
+    ASSERT_EQ(document.Compare(WriteRom("theirs.nes", 15)), kFileOk);
+    QSignalSpy comparison(&document, &RomDocument::ComparisonChanged);
+
+    const QString shortFile = dir_.filePath("short.nes");
+    fixture::WriteFile(shortFile, QByteArray(0x60000, '\x5A'));
+    const QString longFile = dir_.filePath("long.nes");
+    fixture::WriteFile(longFile, QByteArray(0x60011, '\x5A'));
+    struct Case {
+        const char* what;
+        QString path;
+        FileResult result;
+    };
+    const Case cases[] = {
+        {"too short", shortFile, kFileWrongLength},
+        {"too long", longFile, kFileWrongLength},
+        {"missing", dir_.filePath("missing.nes"), kFileCannotOpen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(document.Compare(c.path), c.result);
+        EXPECT_EQ(comparison.count(), 0);
+        ASSERT_NE(document.Compared(), nullptr);
+        EXPECT_EQ(*document.Compared(), fixture::PatternedImage(15));
+        EXPECT_EQ(document.ComparedName(), "theirs.nes");
+    }
+}
+
+TEST_F(RomDocumentTest, StopComparingForgetsTheFileOnce) {
+    RomDocument document;
+    ASSERT_EQ(document.Open(WriteRom("game.nes", 16)), kFileOk);
+    QSignalSpy comparison(&document, &RomDocument::ComparisonChanged);
+    document.StopComparing();
+    EXPECT_EQ(comparison.count(), 0);
+
+    ASSERT_EQ(document.Compare(WriteRom("theirs.nes", 17)), kFileOk);
+    comparison.clear();
+    document.StopComparing();
+    EXPECT_EQ(comparison.count(), 1);
+    EXPECT_EQ(document.Compared(), nullptr);
+    EXPECT_TRUE(document.ComparedName().isEmpty());
+
+    document.StopComparing();
+    EXPECT_EQ(comparison.count(), 1);
+    EXPECT_EQ(g_rom, fixture::PatternedImage(16));
+}
+
 }  // namespace
