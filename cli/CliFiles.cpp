@@ -69,8 +69,20 @@ QString WriteFailure(const QString& path, const SavedFile& saved) {
     }
 }
 
-// Refuses what no read can take: a missing file or a folder.
+// A name whose bytes are not UTF-8 keeps them as lone surrogates (see ArgumentText); the store
+// opens only names that are text, as the window does.
+bool IsTextName(const QString& path) {
+    return path.isValidUtf16();
+}
+
+// Refuses what no read can take: a name that is not UTF-8, a missing file or a folder.
 void RequireFile(const QString& path) {
+    if (!IsTextName(path)) {
+        throw CliError(
+            QStringLiteral(
+                "cannot open %1: its name is not valid UTF-8; rename the file to open it")
+                .arg(path));
+    }
     const QFileInfo info(path);
     if (!info.exists()) {
         throw CliError(QStringLiteral("%1: no such file").arg(path));
@@ -96,6 +108,11 @@ WholeFile ReadStandardInput(qint64 limit) {
 // holds the old file when a failed write could not put it back.
 void Replace(const QString& path, const char* data, std::size_t size,
              const std::optional<KnownFile>& input) {
+    if (!IsTextName(path)) {
+        throw CliError(
+            QStringLiteral("cannot write %1: its name is not valid UTF-8; give a name that is")
+                .arg(path));
+    }
     if (QFileInfo(path).isDir()) {
         throw CliError(QStringLiteral("cannot write %1: it is a folder").arg(path));
     }

@@ -462,16 +462,34 @@ TEST_F(CliProcessTest, ALongReportListsTheFirstHundredProblemsAndCountsTheRest) 
 }
 
 #ifndef _WIN32
-TEST_F(CliProcessTest, AFileNameThatIsNotUtf8IsPrintedAsItsBytes) {
-    // The shell passes the name's bytes as they are, which a QString argument cannot.
-    QProcess process;
-    process.setWorkingDirectory(dir_.path());
-    process.start("/bin/sh",
-                  {"-c", R"sh(exec "$0" import rom.nes "$(printf 'caf\351.csv')" -o out.nes)sh",
-                   QStringLiteral(ORVANTA_CLI)});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitCode(), 2);
-    EXPECT_EQ(process.readAllStandardError(), "orvanta-cli: caf\xE9.csv: no such file\n");
+TEST_F(CliProcessTest, AFileNameThatIsNotUtf8IsPrintedAsItsBytesAndRefusedForWhatItIs) {
+    struct Case {
+        const char* script;
+        QByteArray message;
+    };
+    const Case cases[] = {
+        {R"sh(exec "$0" import rom.nes "$(printf 'caf\351.csv')" -o out.nes)sh",
+         "orvanta-cli: cannot open caf\xE9.csv: its name is not valid UTF-8; rename the file to "
+         "open it\n"},
+        {R"sh(printf 'armor,Defense\n' > "$(printf 'the\351.csv')";
+              exec "$0" import rom.nes "$(printf 'the\351.csv')" -o out.nes)sh",
+         "orvanta-cli: cannot open the\xE9.csv: its name is not valid UTF-8; rename the file to "
+         "open it\n"},
+        {R"sh(printf 'armor,Defense\nNo Armor,5\n' > e.csv;
+              exec "$0" import rom.nes e.csv -o "$(printf 'out\351.nes')")sh",
+         "orvanta-cli: cannot write out\xE9.nes: its name is not valid UTF-8; give a name that "
+         "is\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        // The shell passes a name's bytes as they are, which a QString argument cannot.
+        QProcess process;
+        process.setWorkingDirectory(dir_.path());
+        process.start("/bin/sh", {"-c", c.script, QStringLiteral(ORVANTA_CLI)});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 2);
+        EXPECT_EQ(process.readAllStandardError(), c.message);
+    }
 }
 #endif
 
