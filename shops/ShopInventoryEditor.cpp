@@ -1,6 +1,6 @@
 #include "shops/ShopInventoryEditor.h"
 
-#include "rom/RomStore.h"
+#include "rom/RomImage.h"
 #include "shops/ItemCatalogue.h"
 #include "shops/ShopList.h"
 #include "shops/SlotSaveRules.h"
