@@ -150,14 +150,6 @@ QString RomDocument::FileName() const {
     return QFileInfo(path_).fileName();
 }
 
-std::size_t RomDocument::KeptBytes() const {
-    std::size_t bytes = 0;
-    for (int i = 0; i < history_.count(); ++i) {
-        bytes += static_cast<const ImageCommand*>(history_.command(i))->KeptBytes();
-    }
-    return bytes;
-}
-
 void RomDocument::StartHistory() {
     *recorded_ = g_rom;
     opening_ = true;
