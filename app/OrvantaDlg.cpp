@@ -161,14 +161,13 @@ COrvantaDlg::COrvantaDlg(std::optional<QString> romToOpen)
 COrvantaDlg::~COrvantaDlg() = default;
 
 void COrvantaDlg::WatchEditor(TableEditorBehaviour& behaviour, const QString& table) {
-    connect(&behaviour, &TableEditorBehaviour::EntrySaved, this,
-            [this, table](const QString& label) {
-                document_.RecordStep(table + QStringLiteral(", ") + label);
-            });
     connect(
-        &behaviour, &TableEditorBehaviour::EntryReset, this, [this, table](const QString& label) {
-            document_.RecordStep(QStringLiteral("Revert ") + table + QStringLiteral(", ") + label);
-        });
+        &behaviour, &TableEditorBehaviour::EntrySaved, this,
+        [this, table](const QString& label) { document_.RecordStep(EntryStepName(table, label)); });
+    connect(&behaviour, &TableEditorBehaviour::EntryReset, this,
+            [this, table](const QString& label) {
+                document_.RecordStep(QStringLiteral("Revert ") + EntryStepName(table, label));
+            });
 }
 
 void COrvantaDlg::DoDataExchange() {

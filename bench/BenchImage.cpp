@@ -1,5 +1,7 @@
 #include "bench/BenchImage.h"
 
+#include "rom/RomStore.h"
+
 #include <QBuffer>
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rom/RomStore.h"
+#include "rom/RomImage.h"
 
 // An image of varied bytes, the same on every call.
 [[nodiscard]] const RomImage& BenchImage();

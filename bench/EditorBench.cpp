@@ -1,10 +1,10 @@
 #include "bench/BenchImage.h"
 #include "editors/ArmorEditorDlg.h"
 #include "editors/GoldDropEditor.h"
-#include "editors/NewEditor.h"
 #include "editors/WeaponEditorDlg.h"
 #include "monsters/MonsterEditorDlg.h"
 #include "shops/ShopInventoryEditor.h"
+#include "tests/support/NewEditor.h"
 #include "toolkit/CheckBox.h"
 #include "toolkit/TreeList.h"
 

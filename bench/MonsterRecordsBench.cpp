@@ -1,6 +1,6 @@
 #include "bench/BenchImage.h"
 #include "monsters/MonsterTable.h"
-#include "rom/RomStore.h"
+#include "rom/RomImage.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 #include "app/OrvantaDlg.h"
 #include "bench/BenchImage.h"
 #include "bench/FirstPaint.h"
-#include "editors/NewEditor.h"
+#include "tests/support/NewEditor.h"
 #include "toolkit/DialogUnits.h"
 #include "toolkit/TreeList.h"
 

@@ -1,11 +1,13 @@
 #include "changes/ByteTableView.h"
 
+#include "common/Latin1Text.h"
+
 namespace {
 
 std::vector<TableField> ByteFields(std::span<const std::string_view> names) {
     std::vector<TableField> fields;
     for (const std::string_view name : names) {
-        fields.push_back({QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))});
+        fields.push_back({Latin1(name)});
     }
     return fields;
 }

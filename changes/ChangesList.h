@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rom/RomStore.h"
+#include "rom/RomImage.h"
 
 #include <QString>
 

@@ -91,3 +91,7 @@ const GameTable* FindGameTable(QStringView key) {
     }
     return nullptr;
 }
+
+QString EntryStepName(const QString& title, const QString& entryLabel) {
+    return title + QStringLiteral(", ") + entryLabel;
+}

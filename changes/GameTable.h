@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/TableEntry.h"
-#include "rom/RomStore.h"
+#include "rom/RomImage.h"
 
 #include <QString>
 #include <QStringView>
@@ -79,3 +79,7 @@ private:
 // The five tables in the order of the editors' menu: armor, weapons, gold drops, monsters, shops.
 [[nodiscard]] const std::vector<const GameTable*>& GameTables();
 [[nodiscard]] const GameTable* FindGameTable(QStringView key);
+
+// The name of a step that changes one entry of the table titled `title`, as the history and
+// the Undo menu show it: "Monsters, (80) Blue Slime".
+[[nodiscard]] QString EntryStepName(const QString& title, const QString& entryLabel);

@@ -49,11 +49,3 @@ void ImageStep::Redo(RomImage& image) const {
                   image.begin() + static_cast<std::ptrdiff_t>(run.offset));
     }
 }
-
-std::size_t ImageStep::ChangedBytes() const {
-    std::size_t count = 0;
-    for (const ChangedRun& run : runs_) {
-        count += run.before.size();
-    }
-    return count;
-}

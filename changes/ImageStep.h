@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rom/RomStore.h"
+#include "rom/RomImage.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +28,6 @@ public:
     // No byte changed: such a step need not be kept.
     [[nodiscard]] bool Empty() const { return runs_.empty(); }
     [[nodiscard]] const std::vector<ChangedRun>& Runs() const { return runs_; }
-    [[nodiscard]] std::size_t ChangedBytes() const;
 
 private:
     std::vector<ChangedRun> runs_;  // in ascending order, never adjacent

@@ -1,5 +1,6 @@
 #include "changes/MonsterTableView.h"
 
+#include "common/Latin1Text.h"
 #include "monsters/MonsterBitFields.h"
 #include "monsters/MonsterCatalogue.h"
 #include "monsters/MonsterFieldNames.h"
@@ -40,10 +41,6 @@ std::vector<ViewField> ViewFields() {
 const std::vector<ViewField>& Map() {
     static const std::vector<ViewField> fields = ViewFields();
     return fields;
-}
-
-QString Latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::vector<TableField> NamedFields() {

@@ -1,6 +1,6 @@
 #include "changes/RomInfo.h"
 
-#include "rom/RomStore.h"
+#include "rom/RomImage.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>

@@ -15,6 +15,10 @@ QByteArrayView Bytes(const RomImage& image) {
 
 }  // namespace
 
+QString PatchFormatName(PatchFormat format) {
+    return format == PatchFormat::kIps ? QStringLiteral("IPS") : QStringLiteral("BPS");
+}
+
 std::optional<PatchFormat> PatchFormatOf(QByteArrayView patch) {
     if (patch.startsWith(QByteArrayView("PATCH"))) {
         return PatchFormat::kIps;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rom/RomStore.h"
+#include "rom/RomImage.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -13,6 +13,8 @@
 
 enum class PatchFormat { kIps, kBps };
 
+// The format's name as messages show it: "IPS" or "BPS".
+[[nodiscard]] QString PatchFormatName(PatchFormat format);
 // The format a patch's own first bytes name: "PATCH" for IPS, "BPS1" for BPS; none for neither.
 [[nodiscard]] std::optional<PatchFormat> PatchFormatOf(QByteArrayView patch);
 // "ips" or "bps", in any case; none for another name.

@@ -1,5 +1,6 @@
 #include "changes/ShopTableView.h"
 
+#include "common/Latin1Text.h"
 #include "shops/ItemCatalogue.h"
 #include "shops/ShopList.h"
 #include "shops/ShopSlotNames.h"
@@ -9,10 +10,6 @@ namespace {
 
 // Fields alternate: slot 1's item, slot 1's price, slot 2's item, and so on.
 constexpr int kFieldsPerSlot = 2;
-
-QString Latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::vector<TableField> NamedFields() {
     std::vector<TableField> fields;
@@ -34,11 +31,7 @@ ShopTableView::ShopTableView()
     : GameTable(QStringLiteral("shops"), QStringLiteral("Shops"), NamedFields()) {}
 
 std::vector<TableEntry> ShopTableView::Entries(const RomImage& /*image*/) const {
-    std::vector<TableEntry> entries;
-    for (const ShopEntry& shop : ShopList()) {
-        entries.push_back({QString(shop.label), shop.slotOffset});
-    }
-    return entries;
+    return ShopEntries();
 }
 
 FieldValues ShopTableView::Read(const RomImage& image, std::uint32_t entry) const {

@@ -80,10 +80,6 @@ std::optional<PatchRun> ParsePatchCommand(const QStringList& args, const PatchCo
     return run;
 }
 
-QString FormatName(PatchFormat format) {
-    return format == PatchFormat::kIps ? QStringLiteral("ips") : QStringLiteral("bps");
-}
-
 // The output's extension, and --format where given; the two must agree.
 PatchFormat CreatedFormat(const PatchRun& run) {
     const auto byName = PatchFormatOfFileName(run.output);
@@ -103,7 +99,7 @@ PatchFormat CreatedFormat(const PatchRun& run) {
     if (byName && *byName != *named) {
         throw CliError(
             QStringLiteral("patch create: --format %1 contradicts the name %2, which says %3")
-                .arg(*run.format, run.output, FormatName(*byName)));
+                .arg(*run.format, run.output, PatchFormatName(*byName).toLower()));
     }
     return *named;
 }
@@ -123,7 +119,7 @@ void CheckAppliedFormat(const PatchRun& run) {
         throw CliError(
             QStringLiteral("patch apply: --format %1 contradicts the patch %2, whose first "
                            "bytes say %3")
-                .arg(*run.format, run.inputs[1], FormatName(*bySignature)));
+                .arg(*run.format, run.inputs[1], PatchFormatName(*bySignature).toLower()));
     }
 }
 

@@ -5,8 +5,6 @@
 
 #include <QUndoCommand>
 
-#include <cstddef>
-
 // One step of the document's history: the bytes a change wrote, put back into the working image
 // and into the image as the history last left it.
 class ImageCommand : public QUndoCommand {
@@ -17,7 +15,8 @@ public:
     // Pushed once done: the first redo is the change already made.
     void redo() override;
 
-    [[nodiscard]] std::size_t KeptBytes() const { return 2 * change_.ChangedBytes(); }
+    // The runs of bytes the step changed, with their bytes before and after.
+    [[nodiscard]] const ImageStep& Step() const { return change_; }
 
 private:
     ImageStep change_;

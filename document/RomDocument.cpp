@@ -11,10 +11,6 @@
 
 namespace {
 
-QString FormatName(PatchFormat format) {
-    return format == PatchFormat::kBps ? QStringLiteral("BPS") : QStringLiteral("IPS");
-}
-
 QString Refused(const QString& path, const QString& reason) {
     return QStringLiteral("Patch not applied: %1: %2").arg(path, reason);
 }
@@ -128,8 +124,9 @@ RomDocument::PatchOutcome RomDocument::ApplyPatch(const QString& path) {
     }
     g_rom = *patched.image;
     RecordStep(QStringLiteral("Patch ") + QFileInfo(path).fileName());
-    return {true,
-            QStringLiteral("Patch applied: %1 (%2)").arg(path, FormatName(*PatchFormatOf(patch)))};
+    return {
+        true,
+        QStringLiteral("Patch applied: %1 (%2)").arg(path, PatchFormatName(*PatchFormatOf(patch)))};
 }
 
 QString RomDocument::CreatePatch(const QString& path, PatchFormat format) const {
@@ -137,7 +134,7 @@ QString RomDocument::CreatePatch(const QString& path, PatchFormat format) const 
     switch (ReplaceFile(path, patch.constData(), static_cast<std::size_t>(patch.size())).result) {
         case kFileOk:
             return QStringLiteral("Patch written: %1 (%2, %3 bytes)")
-                .arg(path, FormatName(format))
+                .arg(path, PatchFormatName(format))
                 .arg(patch.size());
         case kFileIoError:
             return QStringLiteral("Error Writing Patch: ") + path;
@@ -168,14 +165,6 @@ void RomDocument::StopComparing() {
 
 QString RomDocument::FileName() const {
     return QFileInfo(path_).fileName();
-}
-
-std::size_t RomDocument::KeptBytes() const {
-    std::size_t bytes = 0;
-    for (int i = 0; i < history_.count(); ++i) {
-        bytes += static_cast<const ImageCommand*>(history_.command(i))->KeptBytes();
-    }
-    return bytes;
 }
 
 void RomDocument::StartHistory() {

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QUndoStack>
 
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -87,8 +86,6 @@ public:
 
     [[nodiscard]] QUndoStack& History() { return history_; }
     [[nodiscard]] const QUndoStack& History() const { return history_; }
-    // The bytes the history's steps keep, before and after, all told.
-    [[nodiscard]] std::size_t KeptBytes() const;
 
 signals:
     // The working image changed: a step, an undo or redo, a patch, another file opened.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/TableEntry.h"
-#include "rom/RomStore.h"
+#include "rom/RomImage.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "fuzz/MonsterLayoutReference.h"
 #include "fuzz/ShopOffsetsReference.h"
 #include "monsters/MonsterTable.h"
-#include "rom/RomStore.h"
+#include "rom/RomImage.h"
 #include "shops/ShopTable.h"
 
 #include <algorithm>

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "rom/FileResult.h"
 #include "rom/KnownFile.h"
-#include "rom/RomStore.h"
+#include "rom/SavedFile.h"
 
 #include <QFile>
 #include <QString>

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "rom/FileResult.h"
 #include "rom/KnownFile.h"
-#include "rom/RomStore.h"
+#include "rom/RomImage.h"
 
 #include <QByteArray>
 #include <QString>
@@ -28,6 +29,14 @@ struct WholeFile {
 [[nodiscard]] WholeFile ReadWholeDevice(QIODevice& device, qint64 limit);
 // Opens the regular file at `path` as OpenFileForReading does and reads it whole.
 [[nodiscard]] WholeFile ReadWholeFile(const QString& path, qint64 limit);
+
+// A ROM file read into an image: the result, the file's length once it was opened, and the file
+// as it was read when it was read whole.
+struct RomFileRead {
+    FileResult result = kFileCannotOpen;
+    qint64 size = -1;
+    std::optional<KnownFile> file;
+};
 
 // Reads the ROM file at `path` into `image` when it is exactly kRomSize bytes long, and held still
 // while it was read (as ReadWholeFile tells it). `image` is untouched unless the whole read

@@ -1,6 +1,6 @@
 #include "shops/ShopInventoryEditor.h"
 
-#include "rom/RomStore.h"
+#include "rom/RomImage.h"
 #include "shops/ItemCatalogue.h"
 #include "shops/ShopList.h"
 #include "shops/SlotSaveRules.h"
@@ -9,8 +9,6 @@
 #include "toolkit/DropList.h"
 #include "toolkit/EditControl.h"
 #include "toolkit/PushButton.h"
-
-#include <vector>
 
 namespace {
 
@@ -31,15 +29,6 @@ constexpr SlotControlIds kSlotIds[kSlotCount] = {
     {1076, 1077, 1090, 1091, 1089},
     {1078, 1079, 1093, 1094, 1092},
 };
-
-// Each shop is listed with its slot offset as the item value.
-std::vector<TableEntry> ShopEntries() {
-    std::vector<TableEntry> entries;
-    for (const ShopEntry& shop : ShopList()) {
-        entries.push_back({QString(shop.label), shop.slotOffset});
-    }
-    return entries;
-}
 
 }  // namespace
 

@@ -46,6 +46,14 @@ std::span<const ShopEntry, kShopCount> ShopList() {
     return kShops;
 }
 
+std::vector<TableEntry> ShopEntries() {
+    std::vector<TableEntry> entries;
+    for (const ShopEntry& shop : kShops) {
+        entries.push_back({QString(shop.label), shop.slotOffset});
+    }
+    return entries;
+}
+
 std::optional<std::uint32_t> PriceOffsetOf(std::uint32_t slotOffset) {
     const auto* found = std::ranges::find(kShops, slotOffset, &ShopEntry::slotOffset);
     if (found == std::ranges::end(kShops)) {

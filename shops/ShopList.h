@@ -1,10 +1,13 @@
 #pragma once
 
+#include "common/TableEntry.h"
+
 #include <QLatin1StringView>
 
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 // The shops the editor offers and where each one's record lies in the ROM image.
 
@@ -18,6 +21,9 @@ struct ShopEntry {
 
 // In the order of the editor's entry list, which is not ROM order.
 [[nodiscard]] std::span<const ShopEntry, kShopCount> ShopList();
+
+// The shops as an entry list: each one's label, with its slot offset as the item value.
+[[nodiscard]] std::vector<TableEntry> ShopEntries();
 
 // The price offset of the listed shop at `slotOffset`; no result for any other offset.
 [[nodiscard]] std::optional<std::uint32_t> PriceOffsetOf(std::uint32_t slotOffset);

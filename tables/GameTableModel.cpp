@@ -159,7 +159,7 @@ std::optional<std::uint32_t> GameTableModel::ComparedValue(int row, int column) 
 }
 
 QString GameTableModel::StepName(int row) const {
-    return table_.Title() + QStringLiteral(", ") + LabelAt(row);
+    return EntryStepName(table_.Title(), LabelAt(row));
 }
 
 QString GameTableModel::CellName(int row, int column) const {

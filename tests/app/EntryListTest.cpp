@@ -1,10 +1,11 @@
 #include "editors/ArmorEditorDlg.h"
 #include "editors/GoldDropEditor.h"
-#include "editors/NewEditor.h"
 #include "editors/WeaponEditorDlg.h"
 #include "monsters/MonsterEditorDlg.h"
+#include "rom/RomStore.h"
 #include "shops/ShopInventoryEditor.h"
 #include "tests/support/DialogDriver.h"
+#include "tests/support/NewEditor.h"
 #include "tests/support/RomFixture.h"
 
 #include <QCoreApplication>

@@ -5,6 +5,7 @@
 #include "rom/RomStore.h"
 #include "tests/app/WindowFixture.h"
 #include "tests/support/DialogDriver.h"
+#include "tests/support/KeptBytes.h"
 #include "tests/support/MonsterFixture.h"
 #include "tests/support/RomFixture.h"
 #include "toolkit/LogPane.h"
@@ -112,7 +113,7 @@ TEST_F(HistoryTest, UndoAndRedoTakeBackAndBringAgainEachSaveByName) {
     EXPECT_EQ(g_rom[kArmorByte1], 0x1C);
     // Only the changed bytes are kept, before and after: one byte in each step.
     EXPECT_EQ(window_.Document().History().count(), 2);
-    EXPECT_EQ(window_.Document().KeptBytes(), 4u);
+    EXPECT_EQ(fixture::KeptBytes(window_.Document().History()), 4u);
 
     const QString logBefore = log_->Text();
     Command(kCmdUndo);

@@ -1,5 +1,6 @@
 #include "changes/ImageStep.h"
 #include "tests/support/RomFixture.h"
+#include "tests/support/StepBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ TEST_F(ImageStepTest, KeepsOnlyTheChangedRunsWithTheirBytesBeforeAndAfter) {
     EXPECT_EQ(runs[4].offset, 0x6000Fu);
     EXPECT_EQ(runs[4].before, Bytes{0xFE});
     EXPECT_EQ(runs[4].after, Bytes{0xFF});
-    EXPECT_EQ(step.ChangedBytes(), 9u);
+    EXPECT_EQ(fixture::ChangedBytes(step), 9u);
     EXPECT_FALSE(step.Empty());
 }
 
@@ -66,7 +67,7 @@ TEST_F(ImageStepTest, UndoAndRedoWriteOnlyTheStepsBytes) {
 TEST_F(ImageStepTest, IdenticalImagesMakeAnEmptyStep) {
     const ImageStep step(before_, before_);
     EXPECT_TRUE(step.Empty());
-    EXPECT_EQ(step.ChangedBytes(), 0u);
+    EXPECT_EQ(fixture::ChangedBytes(step), 0u);
 }
 
 }  // namespace

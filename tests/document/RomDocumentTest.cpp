@@ -1,5 +1,6 @@
 #include "document/RomDocument.h"
 #include "rom/RomStore.h"
+#include "tests/support/KeptBytes.h"
 #include "tests/support/RomFixture.h"
 
 #include <QFile>
@@ -76,7 +77,7 @@ TEST_F(RomDocumentTest, AStepIsRecordedOnlyWhenABytesChanged) {
     g_rom[0x5FFFF] ^= 1;
     EXPECT_TRUE(document.RecordStep("two bytes"));
     EXPECT_EQ(document.History().undoText(), "two bytes");
-    EXPECT_EQ(document.KeptBytes(), 4u);
+    EXPECT_EQ(fixture::KeptBytes(document.History()), 4u);
 }
 
 TEST_F(RomDocumentTest, SaveAsMovesThePathAndTheWatchedFileTogether) {

@@ -3,6 +3,7 @@
 #include "editors/ArmorEditorDlg.h"
 #include "editors/GoldDropEditor.h"
 #include "editors/WeaponEditorDlg.h"
+#include "rom/RomStore.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/RomFixture.h"
 

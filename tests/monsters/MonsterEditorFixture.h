@@ -1,6 +1,7 @@
 #pragma once
 
 #include "monsters/MonsterEditorDlg.h"
+#include "rom/RomStore.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/MonsterFixture.h"
 #include "tests/support/RomFixture.h"

@@ -4,11 +4,11 @@
 #include "app/OrvantaDlg.h"
 #include "editors/ArmorEditorDlg.h"
 #include "editors/GoldDropEditor.h"
-#include "editors/NewEditor.h"
 #include "editors/WeaponEditorDlg.h"
 #include "monsters/MonsterEditorDlg.h"
 #include "shops/ShopInventoryEditor.h"
 #include "tests/support/MonsterFixture.h"
+#include "tests/support/NewEditor.h"
 #include "tests/support/OffscreenFonts.h"
 #include "tests/support/RomFixture.h"
 

@@ -1,3 +1,4 @@
+#include "rom/RomStore.h"
 #include "shops/ShopInventoryEditor.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/RomFixture.h"

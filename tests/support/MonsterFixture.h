@@ -1,7 +1,7 @@
 #pragma once
 
 #include "monsters/MonsterTable.h"
-#include "rom/RomStore.h"
+#include "rom/RomImage.h"
 
 #include <cstddef>
 #include <cstdint>

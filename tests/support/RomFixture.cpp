@@ -1,5 +1,7 @@
 #include "tests/support/RomFixture.h"
 
+#include "rom/RomStore.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // reach past a byte, are negative, carry a 0x prefix or are longer than the three characters
 // a field reads.
 #include "changes/GameTable.h"
+#include "common/Latin1Text.h"
 #include "document/RomDocument.h"
 #include "monsters/MonsterFieldNames.h"
 #include "tables/TableSheet.h"
@@ -55,9 +56,7 @@ protected:
     RomImage SavedBySheet(int field, const QString& text) {
         EXPECT_EQ(document_.Open(path_), kFileOk);
         const std::string_view name = kMonsterFieldNames[static_cast<std::size_t>(field)];
-        const int column =
-            FindGameTable(u"monsters")
-                ->FieldIndex(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        const int column = FindGameTable(u"monsters")->FieldIndex(Latin1(name));
         TypeIntoCell(tables_->Sheet(QStringLiteral("monsters"))->View(), kRecord, column, text);
         return g_rom;
     }
