@@ -35,14 +35,15 @@ void Write(const QString& path, const QByteArray& bytes) {
     }
 }
 
-// An export whose every monster has a new first field: the most an import writes.
+// An export whose every monster has a new first field: the most an import writes. Each gets the
+// same value: in this image of random bytes records overlap anywhere, and one byte given two
+// different values by two entries would be refused.
 QByteArray EditedExport(const RomImage& image) {
     QJsonObject tables = QJsonDocument::fromJson(ExportJson(image, GameTables())).object();
     QJsonArray monsters = tables.value(u"monsters").toArray();
     for (qsizetype i = 0; i < monsters.size(); ++i) {
         QJsonObject monster = monsters[i].toObject();
-        const auto value = ParseValueText(monster.value(u"Unknown 1").toString()).value_or(0);
-        monster.insert(u"Unknown 1", ValueText((value + 1) & 0xFF));
+        monster.insert(u"Unknown 1", ValueText(0x5A));
         monsters[i] = monster;
     }
     tables.insert(u"monsters", monsters);
