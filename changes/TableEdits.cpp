@@ -242,7 +242,7 @@ void EditSet::Read(const QString& file, const QByteArray& text) {
     }
 }
 
-ProblemList EditSet::Collected() const {
+ProblemList EditSet::Report() const {
     ProblemList problems = problems_;
     for (const EntryEdits& edits : entries_) {
         for (const int f : edits.table->Refused(image_, edits.entry.value, edits.values)) {
@@ -267,14 +267,6 @@ ProblemList EditSet::Collected() const {
                       later.origins[clash.laterField].Text())});
     }
     return problems;
-}
-
-std::vector<EditProblem> EditSet::Problems() const {
-    return Collected().Listed();
-}
-
-std::size_t EditSet::ProblemCount() const {
-    return Collected().Count();
 }
 
 std::vector<EntryValues> EditSet::Given() const {

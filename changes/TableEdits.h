@@ -31,13 +31,13 @@ public:
     // format is JSON for a ".json" name or a text starting with "{", CSV otherwise.
     void Read(const QString& file, const QByteArray& text);
 
-    // The first kMaxListedProblems problems by place: those found so far, plus every given field
-    // that has no place in its entry once the edits are written (a monster field absent in the
-    // record's layout), and every change that another entry sharing its bytes changes
-    // differently.
-    [[nodiscard]] std::vector<EditProblem> Problems() const;
-    // How many problems there are, listed or not.
-    [[nodiscard]] std::size_t ProblemCount() const;
+    // The problems found so far, plus every given field that has no place in its entry once the
+    // edits are written (a monster field absent in the record's layout), and every change that
+    // another entry sharing its bytes changes differently: the first kMaxListedProblems by place
+    // listed, the rest counted.
+    [[nodiscard]] ProblemList Report() const;
+    // The listed problems of Report().
+    [[nodiscard]] std::vector<EditProblem> Problems() const { return Report().Listed(); }
 
     // Writes every changed value into `image`, as the editors' Save functions write typed values.
     void Apply(RomImage& image) const;
@@ -47,7 +47,6 @@ public:
 private:
     friend class EditFileReader;
 
-    [[nodiscard]] ProblemList Collected() const;
     [[nodiscard]] std::vector<EntryValues> Given() const;
     // The entry of `table` labelled `label` in the image the edits are checked against.
     [[nodiscard]] std::optional<TableEntry> FindEntry(const GameTable& table, const QString& label);

@@ -49,8 +49,9 @@ int RunImport(const QStringList& args) {
         edits.Read(IsStdio(positional[i]) ? QStringLiteral("<stdin>") : positional[i],
                    ReadInput(positional[i]).bytes);
     }
-    if (const std::size_t count = edits.ProblemCount(); count > 0) {
-        const std::vector<EditProblem> listed = edits.Problems();
+    if (const ProblemList problems = edits.Report(); problems.Count() > 0) {
+        const std::size_t count = problems.Count();
+        const std::vector<EditProblem> listed = problems.Listed();
         for (const EditProblem& problem : listed) {
             PrintError(problem.Text());
         }

@@ -115,17 +115,10 @@ bool GameTableModel::setData(const QModelIndex& index, const QVariant& value, in
     return true;
 }
 
-QModelIndex GameTableModel::FirstRefusedCell(const std::vector<CellEdit>& edits) const {
+QString GameTableModel::Apply(const std::vector<CellEdit>& edits, const QString& name,
+                              const QString& refusal) {
     if (const auto refused = FirstRefusedEdit(table_, document_.WorkingImage(), edits)) {
-        return index(RowOf(refused->entry), refused->field);
-    }
-    return {};
-}
-
-QString GameTableModel::Apply(const std::vector<CellEdit>& edits, const QString& name) {
-    if (const QModelIndex refused = FirstRefusedCell(edits); refused.isValid()) {
-        return CellName(refused.row(), refused.column()) +
-               QStringLiteral(": the record has no such field once the other values are written");
+        return CellName(RowOf(refused->entry), refused->field) + refusal;
     }
     document_.Change(name, [&](RomImage& image) { WriteCellEdits(table_, image, edits); });
     return {};

@@ -40,12 +40,12 @@ public:
     [[nodiscard]] const QString& LabelAt(int row) const { return rows_[row].entry.label; }
     [[nodiscard]] bool Typable(const QModelIndex& index) const;
 
-    // The cell of the first edit that has no place in its entry once all are written; an invalid
-    // index when every one has its place.
-    [[nodiscard]] QModelIndex FirstRefusedCell(const std::vector<CellEdit>& edits) const;
-    // Writes `edits` as one step named `name`, once every one has its place; otherwise nothing
-    // and the problem, naming the cell.
-    [[nodiscard]] QString Apply(const std::vector<CellEdit>& edits, const QString& name);
+    // Writes `edits` as one step named `name`, once every one has its place; otherwise nothing,
+    // and the problem: the name of the first cell without a place, then `refusal`.
+    [[nodiscard]] QString Apply(const std::vector<CellEdit>& edits, const QString& name,
+                                const QString& refusal = QStringLiteral(
+                                    ": the record has no such field once the other values are "
+                                    "written"));
 
     // The document compares another file, named in the tooltips.
     [[nodiscard]] bool Comparing() const;

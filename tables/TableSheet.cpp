@@ -195,13 +195,9 @@ void TableSheet::Paste(const QString& text) {
     if (edits.empty()) {
         return;
     }
-    if (const QModelIndex lacking = model_.FirstRefusedCell(edits); lacking.isValid()) {
-        ShowProblem(model_.CellName(lacking.row(), lacking.column()) + kNotPasted);
-        return;
-    }
     const QString name =
         QStringLiteral("%1: paste into %2 entries").arg(model_.Table().Title()).arg(entries.size());
-    ShowProblem(model_.Apply(edits, name));
+    ShowProblem(model_.Apply(edits, name, kNotPasted));
 }
 
 void TableSheet::TakeFromCompared(Scope scope) {
